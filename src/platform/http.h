@@ -24,6 +24,8 @@ struct HttpReply {
   std::string error{};
 
   bool IsSuccess() const { return status >= 200 && status < 300; }
+  // What went wrong, for the log.
+  std::string Failure() const { return status == 0 ? error : "HTTP " + std::to_string(status); }
 };
 
 class Http : public Singleton<Http> {

@@ -1,0 +1,25 @@
+// A thread that does jobs one after another, away from the frame. A job must own all that it uses.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace dravola {
+
+class Worker {
+ public:
+  // When the worker goes, the jobs left get `graceSeconds` to finish. One that hangs is then left behind.
+  explicit Worker(double graceSeconds);
+  ~Worker();
+
+  void Post(std::function<void()> job);
+  // Answers whether every job was done in that time.
+  bool WaitUntilIdle(double seconds);
+
+ private:
+  struct Queue;
+  std::shared_ptr<Queue> queue;
+  double graceSeconds;
+};
+
+}  // namespace dravola
