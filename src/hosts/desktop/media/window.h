@@ -1,0 +1,36 @@
+// The game's window: it shows the stage, and posts what the player does to the stage's input.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/geometry.h"
+
+namespace dravola {
+
+class DiskAssets;
+class Fonts;
+
+class Window {
+ public:
+  // An offscreen window needs no display and gives the same pictures.
+  enum class Mode { Windowed, Fullscreen, Offscreen };
+
+  // Throws std::runtime_error, with a message for the player, when there is no display to open it on.
+  Window(Vec2 size, Mode mode, const DiskAssets& assets, Fonts& fonts);
+  ~Window();
+
+  // Answers false once the player has closed the window.
+  bool PumpEvents(const std::function<void(bool hasFocus)>& onFocus);
+  void ShowFrame();
+  // Throws std::runtime_error when the file cannot be written.
+  void SaveFrame(const std::string& pngPath);
+
+ private:
+  struct Parts;
+
+  std::unique_ptr<Parts> parts;
+};
+
+}  // namespace dravola

@@ -1,0 +1,57 @@
+#include "hosts/standins/sign_in_sheet.h"
+
+#include <array>
+
+#include "game/ui/prize_card.h"
+
+namespace dravola {
+namespace {
+
+constexpr std::size_t kLongestName = 20;
+constexpr Vec2 kFieldSize{760, 96};
+constexpr Vec2 kFieldPlace{0, 206};
+
+struct Suggestion {
+  const char* account;
+  const char* picture;
+};
+
+constexpr std::array<Suggestion, 3> kSuggestions{{
+    {"basil", "online/tip_basil"},
+    {"lemon", "online/tip_lemon"},
+    {"onion", "online/tip_onion"},
+}};
+
+}  // namespace
+
+SignInSheet::SignInSheet()
+    : StandInSheet("sign_in", Tr("sign_in_sheet_title"), {1080, 760}, Tr("sign_in_stand_in")),
+      field(Body()
+                .AddAt<Image>(kFieldPlace, "ui/field", kFieldSize)
+                .Add<TextField>("name", kFieldSize, theme::kBody, Tr("sign_in_name_hint"), kLongestName)) {
+  Body().AddAt<Label>({0, -222}, Tr("sign_in_explanation"), theme::kBody.Sized(34), Vec2{900, 96});
+  for (std::size_t i = 0; i < kSuggestions.size(); ++i) {
+    const Suggestion& suggestion = kSuggestions[i];
+    const Vec2 size{250, 270};
+    auto& button = Body().AddAt<Button>({RowPlace(i, kSuggestions.size(), 280), -16}, suggestion.account, size,
+                                        [this, &suggestion] { field.SetValue(suggestion.account); });
+    button.Face().Add<PrizeCard>(suggestion.picture, suggestion.account, size);
+    PopIn(button, 0.1f + 0.08f * static_cast<float>(i));
+  }
+
+  AddButton("cancel", Tr("cancel"), theme::kStop, [this] { Close(); });
+  TextButton& confirm = AddButton("confirm", Tr("sign_in_confirm"), theme::kGo, [this] {
+    account = TypedName();
+    Close();
+  });
+  confirm.SetInteractable(false);
+  field.changed.Connect(*this, [this, &confirm] { confirm.SetInteractable(!TypedName().empty()); });
+}
+
+std::string SignInSheet::TypedName() const {
+  const std::string& typed = field.Value();
+  const std::size_t first = typed.find_first_not_of(' ');
+  return first == std::string::npos ? "" : typed.substr(first, typed.find_last_not_of(' ') + 1 - first);
+}
+
+}  // namespace dravola
