@@ -1,0 +1,42 @@
+// How an event explains itself: a run of spotlights, and a page of rules.
+#pragma once
+
+#include <vector>
+
+#include "game/ui/popup.h"
+#include "game/ui/spotlight.h"
+
+namespace dravola {
+
+// Shows its steps one after another, holding the back key meanwhile, and then removes itself.
+class EventTutorial : public Node {
+ public:
+  struct Step {
+    Spotlight::Aim aim;
+    Text sentence;
+    Spotlight::Takes takes = Spotlight::Takes::TapAnywhere;
+  };
+
+  EventTutorial(std::vector<Step> steps, std::function<void()> onDone);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void ShowStep(std::size_t index);
+
+  std::vector<Step> steps;
+  std::function<void()> onDone;
+};
+
+// Three pictures with a sentence under each.
+class EventRulesPanel : public Popup {
+ public:
+  struct Rule {
+    std::string_view picture;
+    Text sentence;
+  };
+
+  explicit EventRulesPanel(const std::vector<Rule>& rules);
+};
+
+}  // namespace dravola

@@ -1,0 +1,59 @@
+#include "game/events/pass/event_pass_controller.h"
+
+#include "game/events/event_guide.h"
+#include "game/events/pass/event_pass_panel_controller.h"
+#include "game/events/pass/pass_season.h"
+#include "game/online/analytics/firebase_trackings.h"
+#include "game/shop/store/iap_silent_processer.h"
+#include "game/wallet/reward_flights.h"
+
+namespace dravola {
+
+EventPassController::EventPassController()
+    : epBtn(Add<SideButton>("event_pass", "pass/emblem", Text(), [this] { OnClickOpenPanel(); })) {
+  epBtn.icon.Add<FlightTarget>(FlightTarget::kEventPass);
+  Sway(epBtn.icon, 4, 2.8f);
+  epBtn.ShowCountdown([] { return event_pass::kSeasonEnd.SecondsLeft(); });
+  IAPSilentProcesser::Instance().granted.Connect(*this, [this](const std::string&, const Reward&) { CheckNoti(); });
+  CheckDoneEvent();
+  CheckNoti();
+}
+
+void EventPassController::Update() {
+  if (epBtn.IsActiveSelf() && !introduction && event_pass::kSeasonEnd.HasPassed()) CheckDoneEvent();
+}
+
+void EventPassController::CheckDoneEvent() {
+  epBtn.SetActive(event_pass::SettleSeason());
+  event_pass::RevertEnergyCap();
+}
+
+void EventPassController::CheckNoti() { epBtn.SetAlert(event_pass::HasRewardWaiting()); }
+
+bool EventPassController::IntroduceIfDue() {
+  if (!event_pass::IsIntroductionDue()) return false;
+  if (introduction) return true;
+  event_pass::StartSeason();
+  epBtn.SetActive(true);
+  const EventTutorial::Step step{Spotlight::At(epBtn), Tr("pass_introduction"), Spotlight::Takes::TapInHole};
+  introduction = ActiveScene().Add<EventTutorial>(std::vector{step}, Guard([this] {
+                                                    event_pass::Join();
+                                                    OpenPackPanel();
+                                                    CheckDoneEvent();
+                                                  }));
+  return true;
+}
+
+void EventPassController::OnClickOpenPanel() {
+  if (FindOpenPopup<EventPassPanelController>() != nullptr) return;
+  FirebaseTrackings::Instance().LogEventPassTapToButton();
+  OpenPackPanel();
+}
+
+void EventPassController::OpenPackPanel() {
+  auto& panel = ShowPopup<EventPassPanelController>();
+  panel.rewardClaimed.Connect(*this, [this] { CheckNoti(); });
+  CheckNoti();
+}
+
+}  // namespace dravola

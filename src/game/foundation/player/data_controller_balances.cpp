@@ -1,0 +1,100 @@
+// What the player owns, and the clocks that refill it.
+#include "game/foundation/message_manager.h"
+#include "game/foundation/player/data_controller.h"
+#include "platform/settings.h"
+
+namespace dravola {
+namespace {
+
+constexpr int kTesterRubies = 200;
+constexpr int kTopPbLevel = DataController::kPbStorageMilestone.size();
+
+}  // namespace
+
+void DataController::SetGold(int value) {
+  MessageManager::Instance().SendMessage(
+      {DazozodMessageType::OnCoinChange, {Saturate(std::int64_t{value} - gameData.gold)}});
+  gameData.gold = value;
+  goldChanged.Raise(value);
+  onDataChange.Raise();
+}
+
+void DataController::SetRuby(int value) {
+  gameData.ruby = value;
+  onDataChange.Raise();
+}
+
+void DataController::SetExperience(int value) {
+  gameData.xp = value;
+  onDataChange.Raise();
+  SaveData(false);
+}
+
+void DataController::CheatRuby() {
+  AddRuby(kTesterRubies);
+  SaveData(true);
+}
+
+void DataController::RemoveRuby() {
+  SetRuby(std::max(SaturatingAdd(Ruby(), -kTesterRubies), 0));
+  SaveData(true);
+}
+
+int DataController::MaxEnergy() {
+  return std::max(Settings::Instance().GetInt(stored::kMaxEnergy, kUsualEnergyCap), 0);
+}
+
+void DataController::SetMaxEnergy(int cap) { Settings::Instance().SetInt(stored::kMaxEnergy, cap); }
+
+void DataController::SetEnergy(int value) {
+  const int cap = MaxEnergy();
+  // Time spent at a full bar must not count towards the next point.
+  if (value > cap || (Energy() == cap && value == cap - 1)) gameData.energyTimeStamp = UtcStamp();
+  gameData.energy = std::clamp(value, 0, cap);
+  SaveData(false);
+}
+
+void DataController::IncreaseOneEnergy() { gameData.energy = std::clamp(SaturatingAdd(Energy(), 1), 0, MaxEnergy()); }
+
+void DataController::AddUnlimitedEnergy(int minutes) {
+  // Only the menu counts a span down. One that ran out elsewhere, or overnight, must not swallow the new minutes.
+  if (!IsUnlimitedEnergy()) {
+    gameData.unlimitedEnergyTime = 0;
+    gameData.unlimitedEnergyTimeStamp = UtcStamp();
+  }
+  gameData.unlimitedEnergyTime = Saturate(gameData.unlimitedEnergyTime + std::int64_t{minutes} * 60);
+}
+
+bool DataController::IsUnlimitedEnergy() const {
+  return std::max(WholeSecondsBetween(gameData.unlimitedEnergyTimeStamp, UtcStamp()), 0) < gameData.unlimitedEnergyTime;
+}
+
+GameData& DataController::WithTruckStarted() {
+  if (gameData.IceCreamTimeStamp == 0) {
+    gameData.IceCreamTimeStamp = UtcStamp();
+    gameData.IceCreamTimeDuration = GameData::kIceCreamFillSeconds;
+  }
+  return gameData;
+}
+
+int DataController::PbLevel() {
+  if (gameData.pbLevel == 0) gameData.pbLevel = 1;
+  return std::clamp(gameData.pbLevel, 1, kTopPbLevel);
+}
+
+void DataController::SetPbLevel(int level) { gameData.pbLevel = std::clamp(level, 1, kTopPbLevel); }
+
+void DataController::AddCustomerSkin(int customerId) {
+  if (!HasUnlockCustomerSkin(customerId)) gameData.customerCollection.push_back(customerId);
+}
+
+bool DataController::HasUnlockCustomerSkin(int customerId) const {
+  return std::ranges::find(gameData.customerCollection, customerId) != gameData.customerCollection.end();
+}
+
+void DataController::UseItem(int itemId, int amount) {
+  gameData.UseItem(itemId, amount);
+  MessageManager::Instance().SendMessage({DazozodMessageType::OnUseItem, {itemId}});
+}
+
+}  // namespace dravola

@@ -1,0 +1,58 @@
+#include "game/foundation/ui_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/input.h"
+
+namespace dravola {
+
+void UIController::Register(UIType type, UIView& panel) {
+  Unregister(panel);
+  uiStack.push_back({type, panel});
+}
+
+void UIController::Unregister(const UIView& panel) {
+  std::erase_if(uiStack, [&panel](const Entry& entry) { return entry.panel && entry.panel->Get() == &panel; });
+}
+
+void UIController::PushUitoStack(UIType type) {
+  if (canBack) uiStack.push_back({type, std::nullopt});
+}
+
+void UIController::PopUiOutStack() {
+  DropStaleEntries();
+  if (canBack && !uiStack.empty()) uiStack.pop_back();
+}
+
+void UIController::ClearStack() {
+  uiStack.clear();
+  log::Info("The back-stack is cleared");
+}
+
+UIType UIController::GetCurrentUi() const {
+  const std::vector<UIType> stack = Stack();
+  return stack.empty() ? UIType::none : stack.back();
+}
+
+std::vector<UIType> UIController::Stack() const {
+  std::vector<UIType> types;
+  for (const Entry& entry : uiStack) {
+    if (!entry.IsStale()) types.push_back(entry.type);
+  }
+  return types;
+}
+
+void UIController::HandleBackKey(const Node& driver, std::function<void()> withNothingOpen) {
+  Input::Instance().back.Connect(driver, [this, withNothingOpen = std::move(withNothingOpen)] {
+    if (!canBack) return;
+    DropStaleEntries();
+    if (uiStack.empty()) {
+      withNothingOpen();
+    } else if (const auto top = uiStack.back().panel) {
+      (*top)->OnHide();
+    }
+  });
+}
+
+void UIController::DropStaleEntries() { std::erase_if(uiStack, std::mem_fn(&Entry::IsStale)); }
+
+}  // namespace dravola

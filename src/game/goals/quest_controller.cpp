@@ -1,0 +1,118 @@
+#include "game/goals/quest_controller.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/scene/stage.h"
+#include "game/foundation/player/data_controller.h"
+#include "game/online/adverts/ads_controller.h"
+#include "platform/settings.h"
+
+namespace dravola {
+namespace {
+
+constexpr char kDrawStampKey[] = "quest_timestamp";
+constexpr char kChestKey[] = "quest_reward_state";
+constexpr double kCycleSeconds = 12 * 3600;
+constexpr float kSettleSeconds = 0.25f;
+
+}  // namespace
+
+QuestController::QuestController() {
+  for (const Field& definition : Assets::Instance().ReadData("goals/quests.json").Items()) {
+    registerQuests.emplace_back(definition);
+  }
+}
+
+bool QuestController::IsQuestUnlocked() { return DataController::Instance().GetLevelState(2, 1) > 0; }
+std::string QuestController::RefreshPlacement(std::size_t index) { return fmt::format("quest_ads_{}", index + 1); }
+bool QuestController::ClaimState() { return Settings::Instance().GetInt(kChestKey) == 1; }
+void QuestController::SetClaimState(bool isClaimed) { Settings::Instance().SetInt(kChestKey, isClaimed ? 1 : 0); }
+
+double QuestController::SecondsToNextDraw() {
+  return Settings::Instance().GetFloat(kDrawStampKey) + kCycleSeconds - UtcStamp();
+}
+
+void QuestController::InitiateQuest() {
+  if (IsQuestUnlocked() && !std::exchange(hasInit, true)) Run(DrawAndLoad());
+}
+
+bool QuestController::HasClaimableQuest() const { return std::ranges::any_of(activeQuests, &Quest::IsClaimable); }
+
+bool QuestController::HasUncompletedQuest() const {
+  return std::ranges::any_of(activeQuests, [](const Quest* q) { return !q->IsCompleted() && !q->isClaimed; });
+}
+
+bool QuestController::ClaimQuest(std::size_t index) {
+  Quest& quest = *activeQuests.at(index);
+  if (!quest.IsClaimable()) return false;
+  quest.isClaimed = true;
+  quest.SaveToJson();
+  changed.Raise();
+  return true;
+}
+
+bool QuestController::RenewQuest(std::size_t index) {
+  Quest* fresh = Pick(activeQuests.at(index)->tier, activeQuests);
+  if (fresh == nullptr) return false;
+  std::exchange(activeQuests[index], fresh)->Deactive();
+  fresh->Active();
+  fresh->Register();
+  changed.Raise();
+  return true;
+}
+
+void QuestController::SaveToJson() {
+  for (Quest* quest : activeQuests) {
+    if (quest->HasUnsavedProgress()) quest->SaveToJson();
+  }
+}
+
+Routine QuestController::DrawAndLoad() {
+  for (Quest& quest : registerQuests) quest.LoadFromJson();
+  if (SecondsToNextDraw() < 0 || std::ranges::count_if(registerQuests, &Quest::isActivated) < kTiers) co_await Draw();
+  co_await Seconds(kSettleSeconds);
+
+  for (Quest& quest : registerQuests) {
+    if (!quest.isActivated || std::ssize(activeQuests) == kTiers) continue;
+    activeQuests.push_back(&quest);
+    if (!quest.isClaimed) quest.Register();
+  }
+  changed.Raise();
+}
+
+// One file is written in a frame, so that a large pool does not stall the screen.
+Routine QuestController::Draw() {
+  newQuestActived = true;
+  SetClaimState(false);
+  for (std::size_t row = 0; row < kTiers; ++row) AdsController::Instance().ResetAdsCount(RefreshPlacement(row));
+  Settings::Instance().SetFloat(kDrawStampKey, static_cast<float>(UtcStamp()));
+
+  std::vector<Quest*> drawn;
+  for (int tier = 1; tier <= kTiers; ++tier) {
+    if (Quest* quest = Pick(tier, drawn)) drawn.push_back(quest);
+  }
+  for (Quest& quest : registerQuests) {
+    // A tier with nothing to draw stays as it is.
+    if (std::ranges::count(drawn, quest.tier, &Quest::tier) == 0) continue;
+    quest.Deactive();
+    co_await NextFrame();
+  }
+  for (Quest* quest : drawn) {
+    quest->Active();
+    co_await NextFrame();
+  }
+}
+
+Quest* QuestController::Pick(int tier, const std::vector<Quest*>& unlike) {
+  std::vector<Quest*> candidates;
+  for (Quest& quest : registerQuests) {
+    if (quest.tier == tier && quest.MeetUnlockRequirement() && std::ranges::count(unlike, quest.id, &Quest::id) == 0) {
+      candidates.push_back(&quest);
+    }
+  }
+  if (!candidates.empty()) return Chance().Pick(candidates);
+  log::Warning("There is no quest of tier {} to draw", tier);
+  return nullptr;
+}
+
+}  // namespace dravola

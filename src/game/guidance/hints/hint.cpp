@@ -1,0 +1,113 @@
+#include "game/guidance/hints/hint.h"
+
+#include "engine/draw/image.h"
+#include "engine/scene/stage.h"
+#include "engine/widgets/pressable.h"
+#include "game/foundation/ui_controller.h"
+#include "game/level/game_controller.h"
+#include "game/ui/theme.h"
+
+namespace dravola {
+namespace {
+
+constexpr double kDoubleTapSeconds = 0.5;
+// A player who cannot tap that fast is let through after this many tries.
+constexpr int kPatientTaps = 4;
+
+}  // namespace
+
+HintStep HintStep::Press(Pressable& control, Text sentence) {
+  return {.aim = Spotlight::At(control), .sentence = std::move(sentence), .onTap = control.Guard([&control] {
+            control.action();
+          })};
+}
+
+Hint& Hint::InMenu(Node& subject, std::vector<HintStep> steps) {
+  return ActiveScene().Add<Hint>(Where::Menu, subject, std::move(steps));
+}
+
+Hint& Hint::InLevel(std::vector<HintStep> steps) {
+  return ActiveScene().Add<Hint>(Where::Level, ActiveScene(), std::move(steps));
+}
+
+bool Hint::IsAnyDue() {
+  return std::ranges::any_of(ActiveScene().Children(), [](const auto& child) {
+    return !child->IsDestroyed() && dynamic_cast<const Hint*>(child.get()) != nullptr;
+  });
+}
+
+Hint::Hint(Where where, Node& subject, std::vector<HintStep> steps)
+    : where(where), subject(subject), steps(std::move(steps)) {
+  SetDepth(theme::kHintDepth);
+}
+
+void Hint::Update() {
+  const auto* level = where == Where::Level && !isHolding ? FindOnStage<GameController>() : nullptr;
+  if (!subject || !subject->IsActive() || (level != nullptr && level->IsEndGame())) Destroy();
+}
+
+Routine Hint::Lead() {
+  // Not inside the call that made it: the sender of a message has yet to finish what it is doing.
+  co_await NextFrame();
+  if (steps.front().runUp > 0) co_await Seconds(steps.front().runUp);
+  while (!MayBegin()) co_await NextFrame();
+  TakeHold();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    co_await ShowStep(i);
+    if (i + 1 == steps.size()) LetGo();
+    if (steps[i].onTap) steps[i].onTap();
+  }
+  Destroy();
+}
+
+// Whoever has frozen a level will also set it going again, which must not happen under a hint.
+bool Hint::MayBegin() const {
+  if (where == Where::Level && Time::Scale() == 0) return false;
+  for (const Hint* other : FindAllOnStage<Hint>()) {
+    if (other == this) break;
+    if (!other->IsDestroyed()) return false;
+  }
+  return FindOnStage<Spotlight>() == nullptr;
+}
+
+Routine Hint::ShowStep(std::size_t index) {
+  const HintStep& step = steps[index];
+  if (step.delay > 0) co_await RealSeconds(step.delay);
+  if (step.onShow) step.onShow();
+
+  shownAt = Time::Now(Pace::Real);
+  taps = 0;
+  isAnswered = false;
+  auto& spotlight = Add<Spotlight>(step.aim, step.sentence, step.takes, [this] { isAnswered = true; });
+  spotlight.acceptsTap = [this, &step] { return AcceptTap(step); };
+  if (step.illustrate) step.illustrate(spotlight.Illustration());
+
+  while (!isAnswered && !(step.closesAfter && Time::Now(Pace::Real) - shownAt >= *step.closesAfter)) {
+    co_await NextFrame();
+  }
+  spotlight.Destroy();
+}
+
+bool Hint::AcceptTap(const HintStep& step) {
+  const double now = Time::Now(Pace::Real);
+  if (now - shownAt < step.deafSeconds) return false;
+  const bool isDouble = now - std::exchange(lastTap, now) <= kDoubleTapSeconds && taps > 0;
+  return ++taps >= kPatientTaps || isDouble || !step.needsDoubleTap;
+}
+
+void Hint::TakeHold() {
+  isHolding = true;
+  Add<Veil>();
+  couldBack = UIController::Instance().CanBack();
+  UIController::Instance().SetCanBack(false);
+  if (where == Where::Level) Time::SetScale(0);
+}
+
+void Hint::LetGo() {
+  if (!std::exchange(isHolding, false)) return;
+  if (couldBack) UIController::Instance().SetCanBack(true);
+  if (where == Where::Level) Time::SetScale(1);
+  ended.Raise();
+}
+
+}  // namespace dravola

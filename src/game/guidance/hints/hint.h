@@ -1,0 +1,77 @@
+// A hint: one spotlight, or a few in a row. It waits its turn behind other hints. While it shows it holds the back key
+// and, in a level, the game's time; however it ends, it gives both back.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/signal.h"
+#include "game/ui/spotlight.h"
+
+namespace dravola {
+
+class Pressable;
+
+struct HintStep {
+  // Points at the control, and at the player's tap does what the control does.
+  static HintStep Press(Pressable& control, Text sentence);
+
+  Spotlight::Aim aim{};
+  Text sentence{};
+  Spotlight::Takes takes = Spotlight::Takes::TapInHole;
+  std::function<void()> onShow{};
+  std::function<void()> onTap{};
+  // Fills the place beside the sentence.
+  std::function<void(Node&)> illustrate{};
+
+  // In game seconds: a level plays on for this long before the first step stops it.
+  float runUp = 0;
+  // In real seconds: before it shows, during which nothing can be tapped; how long it then ignores taps, so that one
+  // meant for the game does not dismiss it; and after how long it goes by itself.
+  float delay = 0;
+  float deafSeconds = 0;
+  std::optional<float> closesAfter{};
+  bool needsDoubleTap = false;
+};
+
+class Hint : public Node {
+ public:
+  enum class Where { Menu, Level };
+
+  // Both put it over the active scene. A menu hint ends early should its `subject` go away.
+  static Hint& InMenu(Node& subject, std::vector<HintStep> steps);
+  static Hint& InLevel(std::vector<HintStep> steps);
+
+  // Whether one is showing or waiting to.
+  static bool IsAnyDue();
+
+  Hint(Where where, Node& subject, std::vector<HintStep> steps);
+
+  // It has been tapped through, or cut short.
+  Signal<> ended;
+
+ private:
+  void OnEnable() override { Run(Lead()); }
+  void Update() override;
+  void OnDestroy() override { LetGo(); }
+
+  Routine Lead();
+  Routine ShowStep(std::size_t index);
+  bool MayBegin() const;
+  bool AcceptTap(const HintStep& step);
+  void TakeHold();
+  void LetGo();
+
+  Where where;
+  Handle<Node> subject;
+  std::vector<HintStep> steps;
+  bool isHolding = false;
+  bool couldBack = false;
+
+  // Of the step that shows.
+  double shownAt = 0;
+  double lastTap = 0;
+  int taps = 0;
+  bool isAnswered = false;
+};
+
+}  // namespace dravola

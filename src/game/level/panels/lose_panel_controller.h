@@ -1,0 +1,32 @@
+// The end of a lost level: what went wrong, another go, and the way to the upgrades.
+#pragma once
+
+#include "game/foundation/catalogue/level_data.h"
+#include "game/ui/popup.h"
+
+namespace dravola {
+
+class LosePanelController : public Popup {
+ public:
+  LosePanelController(const LevelData& level, int gain, bool isConditionViolate);
+
+  void OnClickReplay();
+  void OnClickUpgrade();
+  void OnHide() override { OnClickUpgrade(); }
+
+ protected:
+  // The board and its two buttons, for a panel that shows something else on it.
+  LosePanelController(std::string name, UIType type, Vec2 size, Text menuCaption, std::string namePlace);
+
+  // The replay is certain, and has yet to be paid for.
+  virtual void Replay();
+
+ private:
+  void ShowProgress(const LevelData& level, int gain, float y);
+
+  std::string namePlace;  // of the interstitial on the way to the menu
+  bool showsHarvest = false;
+  bool isLeaving = false;
+};
+
+}  // namespace dravola

@@ -1,0 +1,72 @@
+#include "game/menu/goals/quest_menu_controller.h"
+
+#include "game/foundation/player/data_controller.h"
+#include "game/goals/quest_controller.h"
+#include "game/guidance/hints/hint_ids.h"
+#include "game/menu/goals/quest_float_up_notification.h"
+#include "game/menu/goals/quest_panel_controller.h"
+#include "game/ui/menu_host.h"
+#include "game/ui/spotlight.h"
+
+namespace dravola {
+namespace {
+
+constexpr float kHintDelay = 1;
+
+}  // namespace
+
+QuestMenuController::QuestMenuController()
+    : questBtn(Add<SideButton>("quests", "icons/quest", Tr("menu_quests"), [this] { OnClickQuestBtn(); })),
+      newQuestNoti(questBtn.Face().AddAt<Image>({-52, -52}, "fx/sparkle", Vec2(64))) {
+  newQuestNoti.tint = theme::kGold;
+  Throb(newQuestNoti, 0.25f);
+  questBtn.SetActive(false);
+  QuestController::Instance().changed.Connect(*this, [this] { RefreshDots(); });
+}
+
+void QuestMenuController::Start() {
+  DisplayQuestIcon();
+  auto& edge = ActiveScene().Add<Pinned>(edge::kBottom);
+  edge.SetDepth(theme::kPropDepth);
+  edge.AddAt<QuestFloatUpNotification>({0, -105});
+}
+
+void QuestMenuController::DisplayQuestIcon() {
+  QuestController::Instance().InitiateQuest();
+  questBtn.SetActive(QuestController::IsQuestUnlocked());
+  RefreshDots();
+}
+
+bool QuestMenuController::DisplayQuestTutorial() {
+  DataController& data = DataController::Instance();
+  if (!QuestController::IsQuestUnlocked() || !TakeHint(hint_id::kQuests)) return false;
+  data.SaveData(true);
+  Run(PointAtButton());
+  return true;
+}
+
+Routine QuestMenuController::PointAtButton() {
+  co_await Seconds(kHintDelay);
+  // It waits its turn: whatever has opened meanwhile covers the button.
+  while (FindOnStage<Popup>() != nullptr || FindOnStage<Spotlight>() != nullptr) co_await Seconds(kHintDelay);
+  UIController::Instance().SetCanBack(false);
+  ActiveScene().Add<Spotlight>(Spotlight::At(questBtn), Tr("quest_hint"), Spotlight::Takes::TapInHole, [this] {
+    FindOnStage<Spotlight>()->Destroy();
+    UIController::Instance().SetCanBack(true);
+    OnClickQuestBtn();
+  });
+}
+
+void QuestMenuController::RefreshDots() {
+  const QuestController& quests = QuestController::Instance();
+  newQuestNoti.SetActive(quests.newQuestActived);
+  questBtn.SetAlert(quests.HasClaimableQuest());
+}
+
+void QuestMenuController::OnClickQuestBtn() {
+  QuestController::Instance().newQuestActived = false;
+  RefreshDots();
+  if (!MenuHost::Instance().isRewarding) ShowPopup<QuestPanelController>();
+}
+
+}  // namespace dravola

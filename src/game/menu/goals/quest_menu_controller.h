@@ -1,0 +1,27 @@
+// The menu's quest button, which appears when the quests are unlocked, and the hint that points it out once.
+#pragma once
+
+#include "game/ui/side_button.h"
+
+namespace dravola {
+
+class QuestMenuController : public Node {
+ public:
+  QuestMenuController();
+
+  // Starts the quests and shows the button, if they are unlocked by now.
+  void DisplayQuestIcon();
+  // Answers whether the hint was due.
+  bool DisplayQuestTutorial();
+
+ private:
+  void Start() override;
+  void RefreshDots();
+  void OnClickQuestBtn();
+  Routine PointAtButton();
+
+  SideButton& questBtn;
+  Node& newQuestNoti;
+};
+
+}  // namespace dravola

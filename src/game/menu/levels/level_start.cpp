@@ -1,0 +1,85 @@
+#include "game/menu/levels/level_start.h"
+
+#include <fmt/format.h>
+
+#include "game/foundation/catalogue/level_data_controller.h"
+#include "game/foundation/player/data_controller.h"
+#include "game/foundation/scenes/scene_controller.h"
+#include "game/menu/levels/map_plan.h"
+#include "game/wallet/energy_controller.h"
+#include "platform/analytics.h"
+#include "platform/settings.h"
+
+namespace dravola {
+namespace {
+
+constexpr char kFurthestLevelKey[] = "current_level";
+
+// For each restaurant, the levels of its tutorials "Restaurant<chapter>_1", "_2" ... The very first of them is
+// reached from the title screen only.
+constexpr std::array<std::array<int, 4>, 14> kTutorialLevels{{
+    {0, 2},
+    {1, 5, 25},
+    {1, 8, 30},
+    {1, 5},
+    {1, 8},
+    {1},
+    {1, 5, 15},
+    {1, 3, 10, 18},
+    {1, 5, 11},
+    {1, 3, 9},
+    {1, 3},
+    {1, 5, 18},
+    {1},
+    {1},
+}};
+
+// It teaches the pudding with a gift of some, so it is played only once.
+constexpr LevelId kPuddingTutorial{2, 25};
+constexpr int kFreePuddings = 3;
+
+// The tutorial's number in its restaurant; 0 when the level is played without one.
+int DueTutorial(LevelId level) {
+  DataController& data = DataController::Instance();
+  if (level.chapter < 1 || level.chapter > std::ssize(kTutorialLevels)) return 0;
+  if (data.GetLevelState(level.chapter, level.level) > 0) return 0;
+  if (level == kPuddingTutorial && data.HasClaimFree(ItemType::Pudding)) return 0;
+  const auto& levels = kTutorialLevels[level.chapter - 1];
+  const auto found = std::ranges::find(levels, level.level);
+  return found == levels.end() ? 0 : static_cast<int>(found - levels.begin()) + 1;
+}
+
+}  // namespace
+
+void NoteFurthestLevel(LevelId level) {
+  const int number = (level.chapter - 1) * 100 + level.level;
+  if (Settings::Instance().GetInt(kFurthestLevelKey) >= number) return;
+  Settings::Instance().SetInt(kFurthestLevelKey, number);
+  Analytics::Instance().SetUserProperty("current_level", fmt::format("{}_{}", level.chapter, level.level));
+}
+
+std::string SceneOf(LevelId level) {
+  if (const int tutorial = DueTutorial(level)) return fmt::format("Restaurant{}_{}", level.chapter, tutorial);
+  return ProgressStore::Of(IsEventChapter(level.chapter)).GetGamePlayScene(level.chapter);
+}
+
+bool StartLevel(LevelId level) {
+  ForgetLastWin();
+  if (EnergyController::IsOutOfEnergy()) {
+    EnergyController::OpenBuyEnergyPanel();
+    return false;
+  }
+  DataController& data = DataController::Instance();
+  const std::string scene = SceneOf(level);
+  if (level == kPuddingTutorial && DueTutorial(level) != 0) {
+    data.AddItem(ItemType::Pudding, kFreePuddings);
+    data.ClaimFree(ItemType::Pudding);
+  }
+  if (!data.IsUnlimitedEnergy()) data.AddEnergy(-1);
+  for (const int booster : LevelDataController::Instance().items) data.UseItem(booster, 1);
+  data.SaveData(true);
+  SceneController::Instance().LoadScene(scene, true);
+  return true;
+}
+
+}  // namespace dravola

@@ -1,0 +1,126 @@
+#include "game/menu/menu_arrival.h"
+
+#include "game/events/harvest/orange_harvest_event_controller.h"
+#include "game/events/pass/pass_season.h"
+#include "game/foundation/audio_controller.h"
+#include "game/foundation/catalogue/level_data_controller.h"
+#include "game/foundation/player/data_controller.h"
+#include "game/foundation/player/stored_keys.h"
+#include "game/menu/account/log_out_controller.h"
+#include "game/menu/account/login_panel_controller.h"
+#include "game/menu/feedback/update_version_panel.h"
+#include "game/menu/level_up_panel_controller.h"
+#include "game/menu/main_menu_controller.h"
+#include "game/menu/map/restaurant_collection.h"
+#include "game/menu/popup_chain.h"
+#include "game/menu/zones/zone_introduction.h"
+#include "game/online/analytics/app_metrica_tracking.h"
+#include "game/online/analytics/firebase_trackings.h"
+#include "game/online/cloud/database_controller.h"
+#include "game/wallet/reward_flights.h"
+#include "platform/settings.h"
+
+namespace dravola {
+namespace {
+
+constexpr float kLoadingFadeSeconds = 0.2f;
+constexpr float kSettleSeconds = 0.75f;
+constexpr float kFlightSeconds = 1.5f;
+constexpr int kLevelUpRubies = 3;
+
+constexpr LevelId kNoSaleLevel{1, 8};
+// What the player had spent when the sale pack last gave way to the chain.
+constexpr char kIapValueCache[] = "user_iap_value_CACHE";
+
+// A player who is not signed in is spared the sale pack once early on, and once after every purchase.
+bool SkipsSalePack(LevelId won) {
+  Settings& settings = Settings::Instance();
+  const float spent = settings.GetFloat(stored::kIapValue);
+  if (settings.GetInt(stored::kLoginType) == kSocialLogin) return false;
+  if (won != kNoSaleLevel && spent == settings.GetFloat(kIapValueCache)) return false;
+  settings.SetFloat(kIapValueCache, spent);
+  return true;
+}
+
+const OrangeHarvestEventController& Harvest() { return *FindOnStage<OrangeHarvestEventController>(); }
+
+}  // namespace
+
+Routine MenuArrival::Arrive() {
+  co_await RealSeconds(kLoadingFadeSeconds);
+  UpdateVersionPanel::ShowIfDue();
+  ZoneIntroduction::ShowIfDue(menu.Map().Zone());
+  co_await Seconds(kSettleSeconds);
+
+  const std::optional<LevelData> won = LevelDataController::Instance().lastestPassedLevel;
+  if (!won) {
+    menu.isRewarding = false;
+    ArriveWithoutWin();
+    co_return;
+  }
+  hasCollected = true;
+  Settings::Instance().DeleteKey(kAccountStatusChangedKey);
+  // The event store has recorded its own win already.
+  if (IsEventChapter(won->chapter)) {
+    menu.isRewarding = false;
+    co_return;
+  }
+  Collect(*won);
+  co_await Seconds(kFlightSeconds);
+  while (Harvest().IsCelebrating()) co_await NextFrame();
+  menu.isRewarding = false;
+  menu.Map().RefreshKeys();
+  CarryOnAfter({won->chapter, won->id});
+}
+
+// The win stays in place during the visit, for the chain and the level map. The next visit must not find it.
+void MenuArrival::OnDestroy() {
+  if (hasCollected && LevelDataController::Exists()) LevelDataController::Instance().lastestPassedLevel.reset();
+}
+
+void MenuArrival::Collect(const LevelData& won) {
+  DataController& data = DataController::Instance();
+  const int gold = std::exchange(LevelDataController::Instance().collectedGold, 0);
+  // Of the stage that was played, so before the star is added.
+  const int xp = won.GetRewardExperience();
+
+  PlaySfx("reward");
+  data.SetLevelState(won.chapter, won.id, data.GetLevelState(won.chapter, won.id) + 1);
+  if (gold != 0) FlyWinnings(won.chapter, gold, xp);
+  data.AddExperience(xp);
+  data.AddGold(gold);
+  data.SaveData(true);
+  if (gold > 0) FirebaseTrackings::Instance().LogEventEarn(gold, "gold", "win_level");
+}
+
+void MenuArrival::FlyWinnings(int chapter, int gold, int xp) const {
+  const Node* restaurant = menu.Map().GetRestaurantById(chapter);
+  if (restaurant == nullptr) return;
+  const Vec2 from = restaurant->WorldTapArea().Centre();
+  IncreaseCoin(from, gold);
+  if (event_pass::WantsTickets()) IncreaseEvPass(from, event_pass::kTicketsPerWin);
+  IncreaseExp(from, xp);
+}
+
+void MenuArrival::CarryOnAfter(LevelId won) {
+  const int level = DataController::Instance().Level();
+  if (std::exchange(menu.lastLevel, level) != level) {
+    AppMetricaTracking::Instance().LogEventLevelUp(level);
+    ShowPopup<LevelUpPanelController>(level, kLevelUpRubies);
+  } else if (SkipsSalePack(won) || !OfferSalePack()) {
+    menu.DisplayMenuPanel();
+  }
+}
+
+void MenuArrival::ArriveWithoutWin() {
+  if (LogOutController::ShowIfDue() || LoginPanelController::OpenIfDue()) return;
+  const DataController& data = DataController::Instance();
+  if (data.currentChapter <= 0) return ShowWelcomePopup();
+
+  const std::optional<LevelData>& lost = LevelDataController::Instance().currentLevel;
+  if ((lost && IsEventChapter(lost->chapter)) || menu.lastLevel != data.Level() || Harvest().IsShowing()) return;
+  const bool needsMachine = data.CurrentRestaurant().IsMachineId(data.GetRecommendUpgradeId());
+  menu.OpenDetailPanel(needsMachine ? DetailTab::Machines : DetailTab::Ingredients);
+}
+
+}  // namespace dravola

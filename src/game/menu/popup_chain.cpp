@@ -1,0 +1,113 @@
+#include "game/menu/popup_chain.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/events/harvest/orange_harvest_event_controller.h"
+#include "game/events/pass/event_pass_controller.h"
+#include "game/foundation/player/data_controller.h"
+#include "game/guidance/hints/hint_ids.h"
+#include "game/guidance/hints/menu_hints.h"
+#include "game/menu/daily/daily_reward_controller.h"
+#include "game/menu/event_restaurants/event_reward_intro_controller.h"
+#include "game/menu/goals/quest_menu_controller.h"
+#include "game/menu/main_menu_controller.h"
+#include "game/menu/map/restaurant_collection.h"
+#include "game/menu/truck/ice_cream_controller.h"
+#include "game/shop/holidays/holiday_pack_controller.h"
+#include "game/shop/piggy/piggy_bank_btn_controller.h"
+#include "game/shop/sales/packs_logic_controller.h"
+#include "game/shop/sales/starter_pack_controller.h"
+
+namespace dravola {
+namespace {
+
+constexpr LevelId kTruckLevel{3, 5};
+
+struct Visit {
+  MainMenuController& menu;
+  LevelId won;
+};
+
+// Each entry answers whether it has taken the turn.
+
+bool CelebrateFullPiggy(const Visit&) { return FindOnStage<PiggyBankBtnController>()->ShowFullPiggyPanelIfDue(); }
+
+bool ShowRestaurantHint(const Visit& visit) {
+  RestaurantCollection& map = visit.menu.Map();
+  RestaurantButton* first = map.GetRestaurantById(1);
+  if (first == nullptr || !TakeHint(hint_id::kFirstRestaurant)) return false;
+  map.JumpTo(*first);
+  RestaurantTutorial::Spawn(*first);
+  return true;
+}
+
+// Nothing else is offered after this level.
+bool ShowStarterPack(const Visit& visit) {
+  if (visit.won != StarterPackController::kOpeningLevel) return false;
+  StarterPackController::MakeFirstOffer();
+  return true;
+}
+
+bool ShowHolidayPack(const Visit& visit) {
+  if (!HolidayPackController::IntroduceDueHoliday()) return false;
+  visit.menu.isOpenEventPanel = true;
+  return true;
+}
+
+bool ShowDuePack() {
+  FindOnStage<PacksLogicController>()->CheckAndOpenPackPanel();
+  return true;
+}
+
+// Its panel opens by itself on arrival, and continues the chain when it has gone.
+bool WaitForHarvest(const Visit&) { return FindOnStage<OrangeHarvestEventController>()->IsShowing(); }
+
+bool IntroduceHarvest(const Visit&) { return FindOnStage<OrangeHarvestEventController>()->IntroduceIfDue(); }
+bool IntroducePass(const Visit&) { return FindOnStage<EventPassController>()->IntroduceIfDue(); }
+
+bool ShowDailyReward(const Visit& visit) {
+  return visit.menu.lastLevel == DataController::Instance().Level() && DailyRewardController::OpenIfDue();
+}
+
+bool IntroduceTruck(const Visit& visit) {
+  if (visit.won != kTruckLevel) return false;
+  RestaurantCollection& map = visit.menu.Map();
+  if (map.TruckStop().Find<IceCreamController>()->ShowHintIfDue()) map.JumpTo(map.TruckStop());
+  return true;
+}
+
+bool OpenLevelMap(const Visit& visit) {
+  if (visit.menu.lastLevel != DataController::Instance().Level() || visit.menu.isOpenEventPanel) return false;
+  visit.menu.OpenDetailPanel(DetailTab::Levels);
+  return true;
+}
+
+constexpr std::array kPopupChain{
+    &WaitForHarvest,   &CelebrateFullPiggy, &ShowRestaurantHint, &ShowStarterPack, &ShowHolidayPack,
+    &IntroduceHarvest, &IntroducePass,      &ShowDailyReward,    &IntroduceTruck,  &OpenLevelMap,
+};
+
+bool PointAtQuests() { return FindOnStage<QuestMenuController>()->DisplayQuestTutorial(); }
+
+constexpr std::array kWelcomeChain{
+    &IntroduceEventRestaurants,
+    &PointAtQuests,
+    &DailyRewardController::OpenIfDue,
+    &ShowDuePack,
+};
+
+}  // namespace
+
+void ShowNextPopup(MainMenuController& menu, LevelId won) {
+  const Visit visit{menu, won};
+  std::ranges::any_of(kPopupChain, [&visit](auto show) { return show(visit); });
+}
+
+void ShowWelcomePopup() {
+  std::ranges::any_of(kWelcomeChain, [](auto show) { return show(); });
+}
+
+bool OfferSalePack() { return PacksLogicController::CanOpenPackPanel() && ShowDuePack(); }
+
+}  // namespace dravola

@@ -1,0 +1,90 @@
+#include "game/online/adverts/house/campaigns.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/core/field.h"
+#include "game/online/analytics/level_label.h"
+#include "game/online/cloud/database_controller.h"
+#include "platform/files.h"
+
+namespace dravola {
+namespace {
+
+bool IsPlainFileName(std::string_view name) {
+  const auto isUnfit = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };
+  return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isUnfit);
+}
+
+// The profile picture is the only picture or video among the game's own files.
+bool CouldBeOurOwnFile(const std::string& name) {
+  constexpr std::array kMediaEndings{".png", ".jpg", ".jpeg", ".webp", ".gif", ".mp4", ".mov", ".webm"};
+  const std::string lower = LowerCase(name);
+  return lower == kProfilePictureFile ||
+         std::ranges::none_of(kMediaEndings, [&](const char* ending) { return lower.ends_with(ending); });
+}
+
+AdsCampaign ReadCampaign(const Field& field) {
+  AdsCampaign campaign{
+      field["id"].Or(""), field["pknId"].Or(""), field["targetUrl"].Or(""), {}, field["time"].Or<std::int64_t>(0)};
+  for (const Field& creative : field["arrImages"].Items()) {
+    campaign.arrImages.push_back({creative["type"].Or(""), creative["url"].Or(""), creative["name"].Or(""),
+                                  creative["targetUrl"].Or(""), creative["id"].Or("")});
+  }
+  return campaign;
+}
+
+}  // namespace
+
+std::optional<std::string> AdsElement::GetAdsPath() const {
+  if (!IsPlainFileName(name)) return std::nullopt;
+  return CouldBeOurOwnFile(name) ? "creatives/" + name : name;
+}
+
+bool AdsElement::IsAdsAvaiable() const {
+  const auto path = GetAdsPath();
+  return path && Files::Instance().Has(*path);
+}
+
+std::string AdsElement::ReadFile() const {
+  const auto path = GetAdsPath();
+  return path ? Files::Instance().Read(*path).value_or("") : "";
+}
+
+bool AdsCampaign::IsCampaignCached() const { return std::ranges::all_of(arrImages, &AdsElement::IsAdsAvaiable); }
+
+AdsCampaignCollection AdsCampaignCollection::Parse(std::string_view text, std::string source) {
+  const Field root = Field::Parse(text, std::move(source));
+  if (!root["result"].IsList()) root["result"].Fail("expected a list");
+  AdsCampaignCollection collection{root["code"].Or(0), {}};
+  for (const Field& campaign : root["result"].Items()) collection.result.push_back(ReadCampaign(campaign));
+  return collection;
+}
+
+std::string AdsCampaignCollection::ToText() const {
+  Json campaigns = Json::array();
+  for (const AdsCampaign& campaign : result) {
+    Json creatives = Json::array();
+    for (const AdsElement& creative : campaign.arrImages) {
+      creatives.push_back({{"type", creative.type},
+                           {"url", creative.url},
+                           {"name", creative.name},
+                           {"targetUrl", creative.targetUrl},
+                           {"id", creative.id}});
+    }
+    campaigns.push_back({{"id", campaign.id},
+                         {"pknId", campaign.pknId},
+                         {"targetUrl", campaign.targetUrl},
+                         {"arrImages", creatives},
+                         {"time", campaign.time}});
+  }
+  return DumpJson({{"code", code}, {"result", campaigns}});
+}
+
+bool AdsCampaignCollection::IsCampaignNew(const AdsCampaign& campaign) const {
+  return std::ranges::none_of(
+      result, [&](const AdsCampaign& known) { return known.id == campaign.id && known.time == campaign.time; });
+}
+
+}  // namespace dravola

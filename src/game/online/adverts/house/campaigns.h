@@ -1,0 +1,51 @@
+// The campaigns in which we promote our other games, as the campaign server lists them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dravola {
+
+enum class CreativeType { Icon = 1, PortraitImage = 4, LandscapeImage = 5, PortraitVideo = 6, LandscapeVideo = 7 };
+
+// A creative: one icon, image or video.
+struct AdsElement {
+  std::string type;  // a CreativeType's number
+  std::string url;
+  std::string name;
+  // Its campaign's, filled in when it is picked.
+  std::string targetUrl;
+  std::string id;
+
+  bool Is(CreativeType wanted) const { return type == std::to_string(static_cast<int>(wanted)); }
+  // Where it is kept in the data folder; nothing for a name that is not a plain file name.
+  std::optional<std::string> GetAdsPath() const;
+  bool IsAdsAvaiable() const;
+  // The file's bytes; none when it is not available.
+  std::string ReadFile() const;
+};
+
+struct AdsCampaign {
+  std::string id;
+  std::string pknId;
+  std::string targetUrl;
+  std::vector<AdsElement> arrImages;
+  std::int64_t time = 0;  // its version
+
+  bool IsCampaignCached() const;
+};
+
+struct AdsCampaignCollection {
+  int code = 0;
+  std::vector<AdsCampaign> result;
+
+  // Throws DataError, also for a text without a "result" list.
+  static AdsCampaignCollection Parse(std::string_view text, std::string source);
+  std::string ToText() const;
+
+  bool IsCampaignNew(const AdsCampaign& campaign) const;
+};
+
+}  // namespace dravola

@@ -1,0 +1,79 @@
+#include "game/online/adverts/house/house_advert_views.h"
+
+#include "game/online/adverts/countdown_dial.h"
+
+namespace dravola {
+namespace {
+
+constexpr int kWaitTime = 7;
+constexpr Vec2 kLandscape{1424, 800};
+constexpr Vec2 kPortrait{484, 860};
+constexpr Vec2 kFrameMargin{112, 126};
+
+Vec2 ScreenSizeFor(const AdsElement& creative) {
+  return creative.Is(CreativeType::LandscapeImage) || creative.Is(CreativeType::LandscapeVideo) ? kLandscape
+                                                                                                : kPortrait;
+}
+
+Vec2 TopRightOf(Vec2 size) { return Vec2{1, -1} * (size / 2.f + 34.f); }
+
+}  // namespace
+
+HouseAdvertView::HouseAdvertView(const AdsElement& creative, std::function<void()> onClose)
+    : Popup("house_advert", UIType::none),
+      screenSize(ScreenSizeFor(creative)),
+      link(Add<CreativeLink>(creative)),
+      screen(Body().Add<Image>("", screenSize)) {
+  Body().AddAt<Image>({0, 7}, "ui/panel", screenSize + kFrameMargin).SetDepth(-1);
+  closed.Connect(*this, [onClose = std::move(onClose)] {
+    if (onClose) onClose();
+    Time::SetScale(1);
+  });
+}
+
+void HouseAdvertView::Start() { Time::SetScale(0); }
+
+void HouseAdvertView::ShowCloseButton() {
+  PopIn(Body().AddAt<PictureButton>(TopRightOf(screenSize), "close", "ui/close", Vec2(104), [this] { Close(); }));
+}
+
+ZarnInterstitialAds::ZarnInterstitialAds(const AdsElement& creative, std::function<void()> onClose)
+    : HouseAdvertView(creative, std::move(onClose)) {
+  screen.SetBitmap(Media::Instance().DecodeImage(creative.ReadFile()));
+  Body().Add<Button>("image", screenSize, [this] { link.OnClickAds(); });
+  ShowCloseButton();
+}
+
+ZarnVideoAds::ZarnVideoAds(const AdsElement& creative, std::function<void()> onReward, std::function<void()> onClose)
+    : HouseAdvertView(creative,
+                      [onReward, onClose] {
+                        if (onReward) onReward();
+                        if (onClose) onClose();
+                      }),
+      video(Media::Instance().OpenVideo(creative.ReadFile())) {
+  if (!video) Bob(screen.Add<Image>("chef/portrait", Vec2(320)));
+}
+
+void ZarnVideoAds::Start() {
+  HouseAdvertView::Start();
+  Run(DelayEnableBtn());
+}
+
+void ZarnVideoAds::Update() {
+  if (!video) return;
+  auto next = video->FrameAt(playTime);
+  if (next != frame) screen.SetBitmap(frame = std::move(next));
+  playTime += Time::Delta(Pace::Real);
+}
+
+Routine ZarnVideoAds::DelayEnableBtn() {
+  auto& dial = Body().AddAt<CountdownDial>(TopRightOf(screenSize));
+  co_await dial.CountDown(kWaitTime);
+  dial.Destroy();
+  ShowCloseButton();
+  const Vec2 bottom{0, screenSize.y / 2 + 44};
+  PopIn(Body().AddAt<TextButton>(bottom, "install", Tr("house_advert_install"), theme::kGo,
+                                 [this] { link.OnClickAds(); }));
+}
+
+}  // namespace dravola

@@ -1,0 +1,154 @@
+#include "game/online/adverts/house/zarn_ads_controller.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "game/foundation/record/save_file.h"
+#include "game/online/adverts/house/house_advert_views.h"
+#include "game/online/backend/app_identity.h"
+#include "platform/deployment.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/http.h"
+
+namespace dravola {
+namespace {
+
+constexpr const char* kCacheFile = "ads_inhouse_data.dat";
+constexpr const char* kListPath = "/api/camp/get";
+constexpr const char* kUpdatePath = "/api/camp/update";
+
+constexpr float kFetchDelay = 1;
+constexpr float kLongestDownload = 60;
+constexpr std::size_t kLargestCreative = 32 << 20;
+
+std::string Server() { return Deployment::Instance().Get("campaigns.url"); }
+
+bool ReportUnsupported(std::string_view operation) {
+  log::Warning("House adverts do not support {}", operation);
+  return false;
+}
+
+}  // namespace
+
+void ZarnAdsController::Start() {
+  After(kFetchDelay, [this] {
+    LoadData();
+    FetchCampaigns();
+  });
+}
+
+void ZarnAdsController::LoadData() {
+  try {
+    if (const auto text = ReadSaveFile(kCacheFile)) campaigns = AdsCampaignCollection::Parse(*text, kCacheFile);
+  } catch (const DataError& error) {
+    log::Error("{}", error.what());
+  }
+}
+
+void ZarnAdsController::FetchCampaigns() {
+  if (Server().empty()) return;
+  Http::Instance().Send(
+      {.url = fmt::format("{}{}?appId={}&os={}", Server(), kListPath, PercentEncode(AppId()), OsNumber())},
+      Guard([this](const HttpReply& reply) { OnCampaigns(reply); }));
+}
+
+void ZarnAdsController::OnCampaigns(const HttpReply& reply) {
+  if (!reply.IsSuccess()) return log::Warning("No campaign list: {}", reply.Failure());
+  AdsCampaignCollection fetched;
+  try {
+    fetched = AdsCampaignCollection::Parse(reply.body, kListPath);
+  } catch (const DataError& error) {
+    return log::Warning("No campaign list: {}", error.what());
+  }
+  for (const AdsCampaign& campaign : fetched.result) {
+    if (!campaigns.IsCampaignNew(campaign) && campaign.IsCampaignCached()) continue;
+    std::ranges::copy_if(campaign.arrImages, std::back_inserter(toDownload),
+                         [](const AdsElement& creative) { return creative.GetAdsPath().has_value(); });
+  }
+  campaigns = std::move(fetched);
+  WriteSaveFile(kCacheFile, campaigns.ToText());
+  CacheNextElement();
+}
+
+void ZarnAdsController::CacheNextElement() {
+  if (toDownload.empty()) return;
+  const AdsElement creative = toDownload.front();
+  toDownload.pop_front();
+  const auto onReply = [this, creative](const HttpReply& reply) {
+    if (!reply.IsSuccess()) {
+      log::Warning("No creative {}: {}", creative.name, reply.Failure());
+    } else if (!Files::Instance().Write(creative.GetAdsPath().value(), reply.body)) {
+      log::Warning("Fail to cache ads {}", creative.name);
+    }
+    CacheNextElement();
+  };
+  Http::Instance().Send({.url = creative.url, .timeoutSeconds = kLongestDownload, .maxReplyBytes = kLargestCreative},
+                        Guard(onReply));
+}
+
+std::vector<AdsElement> ZarnAdsController::GetAdsElementWithType(std::initializer_list<CreativeType> types) const {
+  std::vector<AdsElement> found;
+  for (const CreativeType type : types) {
+    for (const AdsCampaign& campaign : campaigns.result) {
+      for (const AdsElement& creative : campaign.arrImages) {
+        if (!creative.Is(type) || !creative.IsAdsAvaiable()) continue;
+        found.push_back({creative.type, creative.url, creative.name, campaign.targetUrl, campaign.id});
+      }
+    }
+  }
+  return found;
+}
+
+void ZarnAdsController::UpdateAdsCampaign(const AdsElement& creative, CampaignAct act) const {
+  if (Server().empty()) return;
+  const Json status{{"appId", AppId()},
+                    {"deviceId", Device::Instance().UniqueId()},
+                    {"campId", creative.id},
+                    {"os", OsNumber()},
+                    {"act", static_cast<int>(act)},
+                    {"type", std::atoi(creative.type.c_str())}};
+  Http::Instance().Send({"POST", Server() + kUpdatePath, {{"Content-Type", "application/json"}}, DumpJson(status)},
+                        [](const HttpReply&) {});
+}
+
+std::vector<AdsElement> ZarnAdsController::Images() const {
+  return GetAdsElementWithType({CreativeType::LandscapeImage, CreativeType::PortraitImage});
+}
+
+std::vector<AdsElement> ZarnAdsController::Videos() const {
+  return GetAdsElementWithType({CreativeType::LandscapeVideo, CreativeType::PortraitVideo});
+}
+
+bool ZarnAdsController::IsInterstitialAdsReady() const { return !Images().empty(); }
+
+void ZarnAdsController::ShowInterstitial(Callback onAdClosed) {
+  const std::vector<AdsElement> images = Images();
+  if (images.empty()) return;
+  const AdsElement& image = Chance().Pick(images);
+  ShowPopup<ZarnInterstitialAds>(image, std::move(onAdClosed));
+  UpdateAdsCampaign(image, CampaignAct::Shown);
+}
+
+bool ZarnAdsController::IsVideoRewardAdsReady() const {
+  return !Videos().empty() && (Device::Instance().IsOnline() || canShowRewardOffline);
+}
+
+void ZarnAdsController::ShowVideoAds(Callback onUserEarnedReward, Callback onAdClosed) {
+  if (!Device::Instance().IsOnline()) {
+    canShowRewardOffline = false;
+    return;
+  }
+  const std::vector<AdsElement> videos = Videos();
+  if (videos.empty()) return;
+  const AdsElement& video = Chance().Pick(videos);
+  ShowPopup<ZarnVideoAds>(video, std::move(onUserEarnedReward), std::move(onAdClosed));
+  UpdateAdsCampaign(video, CampaignAct::Shown);
+}
+
+bool ZarnAdsController::LoadInterstitial() { return ReportUnsupported("LoadInterstitial"); }
+
+bool ZarnAdsController::LoadRewardedVideo() { return ReportUnsupported("LoadRewardedVideo"); }
+
+}  // namespace dravola

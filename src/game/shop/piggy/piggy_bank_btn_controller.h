@@ -1,0 +1,36 @@
+// The piggy bank's button in the menu. It keeps the cycle going, and introduces the bank to a new player.
+#pragma once
+
+#include "game/ui/progress_bar.h"
+#include "game/ui/side_button.h"
+#include "game/ui/spotlight.h"
+
+namespace dravola {
+
+class PiggyBankBtnController : public Node {
+ public:
+  // 1 while the orange harvest holds its rewards back for the full bank's celebration.
+  static constexpr char kHarvestWaitsKey[] = "isShowFullPiggy";
+
+  PiggyBankBtnController();
+
+  void SetupData();
+  void ShowIntroTutorialOnce();
+  // Celebrates a bank that has just become full, and then opens its panel. False when there is nothing to celebrate.
+  bool ShowFullPiggyPanelIfDue();
+  void OnPanelClosed(bool continuesChain);
+
+  // The panel has closed, and the harvest may show what it held back.
+  Signal<> harvestCheckDue;
+
+ private:
+  Routine Introduce();
+  // Freezes the game until the hint is tapped.
+  void ShowHint(Spotlight::Aim aim, Text sentence, Spotlight::Takes takes);
+
+  SideButton& piggyBankBtn;
+  ProgressBar& progressImg;
+  Handle<Node> tutorialGo;
+};
+
+}  // namespace dravola

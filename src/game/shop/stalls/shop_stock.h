@@ -1,0 +1,35 @@
+// What the shop sells for money. The amounts are in the pack table.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace dravola {
+
+struct Package {
+  const char* code;
+  const char* titleKey;
+  const char* picture;
+  Color colour;
+};
+
+struct RubyPack {
+  const char* code;
+  const char* titleKey;
+  const char* picture;
+  // Its product on the new price list, if it has one of its own there.
+  const char* newCode = nullptr;
+
+  std::string ProductOnSale() const;
+};
+
+std::span<const Package> Packages();
+// For the player's payer class, smallest first: those who spend more are shown larger packs.
+std::span<const RubyPack> RubyPacksOnSale();
+
+void RegisterShopOffers();
+
+}  // namespace dravola

@@ -1,0 +1,35 @@
+// The overlay that says a purchase is being processed, or why it failed. It keeps taps from the game meanwhile.
+#pragma once
+
+#include "engine/draw/image.h"
+#include "engine/scene/service.h"
+#include "engine/text/label.h"
+#include "platform/store.h"
+
+namespace dravola {
+
+class IAPTransactionStatus : public Service<IAPTransactionStatus> {
+ public:
+  IAPTransactionStatus();
+
+  void OpenTransactionOverlay();
+  // With no failure, the purchase went through. A failure stays for seven seconds, or until a double tap.
+  void ShowStatus(std::optional<PurchaseFailure> failure);
+  bool IsShown() const { return panel.IsActiveSelf(); }
+
+ private:
+  void OnTapOverlay();
+  void Hide();
+
+  Node& panel;
+  Veil& dimmer;
+  Node& board;
+  Image& spinner;
+  Image& cross;
+  Label& transactionStatus;
+  Label& buyStatus;
+  bool autoClose = false;
+  double clickTimeStamp = -1;
+};
+
+}  // namespace dravola

@@ -1,0 +1,63 @@
+#include "game/ui/popup.h"
+
+#include "game/foundation/audio_controller.h"
+
+namespace dravola {
+
+Popup::Popup(std::string name, UIType type)
+    : UIView(std::move(name)), type(type), dimmer(Add<Veil>(theme::kDim)), body(Add<Motion>()) {
+  SetDepth(theme::kPopupDepth);
+}
+
+Popup::Popup(std::string name, UIType type, Text title, Vec2 size) : Popup(std::move(name), type) {
+  boardSize = size;
+  body.Add<Image>("ui/panel", size);
+  const Vec2 ribbonSize{std::clamp(size.x - 140, 620.f, 900.f), 150};
+  auto& ribbon = body.AddAt<Image>({0, 20 - size.y / 2}, "ui/ribbon", ribbonSize);
+  ribbon.SetDepth(1);
+  this->title = &ribbon.AddAt<Label>({0, -8}, std::move(title), theme::kTitle.Sized(58), Vec2{ribbonSize.x - 230, 84});
+}
+
+void Popup::OnEnable() {
+  if (type != UIType::none) UIController::Instance().Register(type, *this);
+  PlaySfx("popup_open");
+  body.Play("Appear");
+  dimmer.alpha = 0;
+  dimmer.FadeTo(1, 0.2f).Real().Key("fade");
+}
+
+void Popup::Close() {
+  if (std::exchange(closing, true)) return;
+  UIController::Instance().Unregister(*this);
+  PlaySfx("popup_close");
+  body.Play("Disappear");
+  dimmer.FadeTo(0, 0.2f).Real().Key("fade");
+  Add<Veil>().SetDepth(theme::kHintDepth);
+  DestroyAfter(closeSeconds, Pace::Real);
+  closed.Raise();
+}
+
+TextButton& Popup::AddButton(std::string name, Text text, theme::ButtonLook look, std::function<void()> action) {
+  auto& button = body.Add<TextButton>(std::move(name), std::move(text), look, std::move(action));
+  button.SetDepth(1);
+  buttons.push_back(&button);
+  ArrangeButtons();
+  return button;
+}
+
+void Popup::ArrangeButtons() {
+  constexpr float kPitch = theme::kButtonSize.x + 30;
+  float x = -kPitch / 2 * static_cast<float>(std::ranges::count_if(buttons, &Node::IsActiveSelf) - 1);
+  for (Node* button : buttons) {
+    if (button->IsActiveSelf()) button->position = {std::exchange(x, x + kPitch), boardSize.y / 2 - 20};
+  }
+}
+
+Button& Popup::AddCloseButton() {
+  auto& close = body.AddAt<PictureButton>(Vec2{1, -1} * (boardSize / 2.f - 22.f), "close", "ui/close", Vec2(104),
+                                          [this] { OnHide(); });
+  close.SetDepth(2);
+  return close;
+}
+
+}  // namespace dravola

@@ -1,0 +1,76 @@
+// The frame that all pop-ups share. A panel says what it holds; the frame dims the screen, keeps taps from what
+// lies under it, sounds, plays "Appear" and "Disappear", and keeps the panel on the back-stack while it shows.
+// It runs in real time, so it also works over a frozen level.
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/scene/stage.h"
+#include "game/foundation/ui_controller.h"
+#include "game/ui/button.h"
+#include "game/ui/motion.h"
+
+namespace dravola {
+
+class Popup : public UIView {
+ public:
+  // The first call counts. From then on no tap reaches the panel's buttons, however fast it comes.
+  void Close();
+  bool IsClosing() const { return closing; }
+
+  // The back key and the close button. A panel with more to do on closing overrides it.
+  void OnHide() override { Close(); }
+
+  // Raised when it begins to close, once it has left the back-stack.
+  Signal<> closed;
+
+ protected:
+  // With UIType::none it stays off the back-stack. This one has no board: the panel draws its own in Body().
+  Popup(std::string name, UIType type);
+  // A wooden board of `size` with the title on a ribbon. The ribbon covers the top 100 pixels of the board and
+  // the row of buttons the bottom 70; the frame is 40 wide.
+  Popup(std::string name, UIType type, Text title, Vec2 size);
+
+  // Centred on the screen.
+  Motion& Body() const { return body; }
+  Veil& Dimmer() const { return dimmer; }
+  // Null without a board.
+  Label* Title() const { return title; }
+
+  // Joins the row of buttons on the board's bottom edge.
+  TextButton& AddButton(std::string name, Text text, theme::ButtonLook look, std::function<void()> action);
+  // Centres the row again, after one of its buttons was shown or hidden.
+  void ArrangeButtons();
+  // On the board's top right corner. It calls OnHide.
+  Button& AddCloseButton();
+
+  void OnEnable() override;
+
+  // How long the panel lives after it is closed.
+  float closeSeconds = 0.2f;
+
+ private:
+  UIType type;
+  Veil& dimmer;
+  Motion& body;
+  Vec2 boardSize{};
+  Label* title = nullptr;
+  std::vector<Node*> buttons;
+  bool closing = false;
+};
+
+// Opens a pop-up over the active scene.
+template <class Panel, class... Args>
+Panel& ShowPopup(Args&&... args) {
+  return ActiveScene().Add<Panel>(std::forward<Args>(args)...);
+}
+
+// The pop-up of this class that is showing and not yet closing, or null.
+template <class Panel>
+Panel* FindOpenPopup() {
+  for (Panel* panel : FindAllOnStage<Panel>()) {
+    if (!panel->IsClosing()) return panel;
+  }
+  return nullptr;
+}
+
+}  // namespace dravola
