@@ -14,7 +14,7 @@ from sheets import ArtError, Library
 
 # Props are baked at twice the canvas's density so that they stay sharp on dense screens. Backdrops are soft
 # by design and would cost four times the memory.
-BACKDROP_AREA = 1_000_000
+BACKDROP_AREA = 600_000
 
 
 def bake(library, name, output, cache):

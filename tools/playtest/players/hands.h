@@ -1,0 +1,48 @@
+// How a player works the game: only by commands of dravola-drive, each written to a script before it is carried out.
+// Whatever then goes wrong, a crash included, the script repeats it. The game's invariants are checked after each.
+#pragma once
+
+#include <fstream>
+
+#include "driver/driver.h"
+#include "playtest/players/screen.h"
+
+namespace dravola {
+
+// The game is still running, but in a state that it must never reach.
+class Fault : public std::runtime_error {
+ public:
+  enum class Kind { Stuck, Broken };
+
+  Fault(Kind kind, const std::string& what) : std::runtime_error(what), kind(kind) {}
+
+  Kind kind;
+};
+
+class Hands {
+ public:
+  enum class Ending { Won, Lost, None };
+
+  Hands(const DriverOptions& options, const std::string& scriptPath);
+
+  Screen Look() const { return Screen(driver); }
+
+  // Throws Fault for a broken invariant, and DriverError when the game throws. A game that quits is started again.
+  void Do(const std::string& command) { Answer(command); }
+  void Wait(double seconds);
+  void Tap(const Control& control);
+  void TapAt(Vec2 canvasPoint);
+  void Drag(Vec2 canvasFrom, Vec2 canvasTo);
+  // Has the automatic player play the running level to an end panel, or for `seconds`.
+  Ending Cook(std::string_view skill, double seconds);
+
+  double Seconds() const { return driver.Seconds(); }
+
+ private:
+  std::string Answer(const std::string& command);
+
+  std::ofstream script;
+  Driver driver;
+};
+
+}  // namespace dravola
