@@ -1,0 +1,146 @@
+#include <fmt/core.h>
+
+#include "engine/widgets/scroll_view.h"
+#include "events/events_test.h"
+#include "game/events/pass/pass_season.h"
+
+namespace dravola {
+namespace {
+
+using event_pass::Status;
+using event_pass::Track;
+
+class EventPass : public EventsTest {
+ protected:
+  void StartSeason(int tickets) {
+    Prepare({2, 5});
+    event_pass::StartSeason();
+    event_pass::Join();
+    event_pass::kFirstTutorial.Set(kLessonSeen);
+    event_pass::kTickets.Set(tickets);
+    EnterMenu();
+  }
+
+  void Claim(const std::string& card) {
+    Press(card);
+    Press("reward/claim");
+  }
+};
+
+TEST_F(EventPass, ASeasonRunsFromItsIntroductionThroughBothTracksToItsEnd) {
+  Prepare({2, 5});
+  Settings::Instance().SetInt("HasShowOrangeHarvest", 2);
+  ArriveWithWin({2, 5}, 0);
+  if (Top() == UIType::LevelUpPanel) game->Back();
+  Press("hint/target");
+  EXPECT_EQ(Top(), UIType::EventPassPanel);
+  Press("hint/target");
+  Press("hint/target");
+  EXPECT_EQ(Stored("ep_FirstTutorial"), 2);
+
+  const int gold = Data().Gold();
+  Claim("tier_0/free");
+  EXPECT_EQ(Data().Gold(), gold + 100);
+  Press("tier_0/gold");
+  EXPECT_TRUE(Shows("Get the Gold Pass"));
+  Press("pass/close");
+
+  Win();
+  EXPECT_TRUE(Shows("+3"));
+  EXPECT_EQ(Stored("ep_CountLevelPlay"), 6);
+  for (int win = 0; win < 80; ++win) event_pass::CountWin();
+  RestartIntoMenu();
+  Press("event_pass");
+  EXPECT_TRUE(Shows("MAX"));
+  Press("chest/buy");
+  Buy("gold_offer/buy");
+
+  const int rubies = Data().Ruby();
+  Claim("chest/claim");
+  EXPECT_GE(Data().Ruby(), rubies + 50);
+  EXPECT_LE(Data().Ruby(), rubies + 400);
+  ScrollView& tracks = *FindOnStage<Node>("pass")->Find<ScrollView>();
+  for (int tier = 0; tier < event_pass::kTiers; ++tier) {
+    tracks.SetOffset(tracks.OffsetToCentre(tracks.Find(fmt::format("tier_{}", tier))->position.x));
+    if (tier > 0) Claim(fmt::format("tier_{}/free", tier));
+    Claim(fmt::format("tier_{}/gold", tier));
+  }
+  EXPECT_FALSE(event_pass::HasRewardWaiting());
+  EXPECT_EQ(Data().Energy(), 8);
+  EXPECT_TRUE(Data().HasUnlockCustomerSkin(RewardId::CustomerSkin));
+  EXPECT_EQ(Data().GetItemQuantity(ItemType::AutoServe), 6) << "each row pays the amount it shows";
+  EXPECT_EQ(Events("event_pass_reward_golden").back(), R"({"source":"golden_30"})");
+  Press("pass/close");
+  Press("event_pass");
+  EXPECT_EQ(std::ranges::count(Events("event_pass"), R"({"action":"complete"})"), 1);
+
+  game->JumpClock(20 * kDay + 100);
+  game->Wait(1);
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_EQ(Data().Energy(), 5);
+  game->JumpClock(-10 * kDay);
+  RestartIntoMenu();
+  event_pass::CountWin();
+  EXPECT_FALSE(game->CanTap("event_pass"));
+  EXPECT_EQ(DataController::MaxEnergy(), 5);
+  EXPECT_EQ(Stored("ep_CountLevelPlay"), 0);
+}
+
+TEST_F(EventPass, ARewardIsPaidOnceHoweverItsClaimIsInterrupted) {
+  StartSeason(6);
+  const int stock = Data().GetItemQuantity(ItemType::Add_Seconds);
+  Press("event_pass");
+  Press("tier_1/free");
+  EnterMenu();
+  EXPECT_EQ(Data().GetItemQuantity(ItemType::Add_Seconds), stock + 1);
+  EXPECT_EQ(event_pass::StatusOf(Track::Free, 1), Status::Claimed);
+
+  const int gold = Data().Gold();
+  Press("event_pass");
+  const Vec2 card = FindOnStage<Node>("tier_0")->Find("free")->WorldPosition();
+  for (int tap = 0; tap < 3; ++tap) game->TapAt(card);
+  game->JumpClock(21 * kDay);
+  game->Wait(1);
+  EXPECT_EQ(Stack(), std::vector{UIType::RewardPanel});
+  RestartIntoMenu();
+  EXPECT_EQ(Data().Gold(), gold + 100);
+  EXPECT_EQ(event_pass::StatusOf(Track::Free, 0), Status::Claimed);
+}
+
+TEST_F(EventPass, TheBarReplaysNewTiersOnce) {
+  StartSeason(12);
+  Press("event_pass");
+  EXPECT_TRUE(Shows("0/3"));
+  EXPECT_TRUE(game->WaitUntil([this] { return Shows("3/6"); }, 12));
+  game->Wait(1);
+  Press("pass/close");
+  Press("event_pass");
+  EXPECT_TRUE(Shows("3/6"));
+  EXPECT_EQ(event_pass::StatusOf(Track::Free, 2), Status::Claimable);
+  EXPECT_EQ(event_pass::StatusOf(Track::Free, 3), Status::Locked);
+}
+
+TEST_F(EventPass, TheShopSellsTheGoldPassUntilItIsOwned) {
+  StartSeason(3);
+  Press("open_shop");
+  Press("shop/tab_rubies");
+  Press("gold_pass/open");
+  Buy("gold_offer/buy");
+  EXPECT_TRUE(event_pass::HasGoldPass());
+  EXPECT_EQ(Stack(), std::vector{UIType::ShopPanel});
+  EXPECT_FALSE(game->CanTap("gold_pass/open"));
+}
+
+TEST_F(EventPass, SwitchedOffItCountsNothingAndTakesTheCapBack) {
+  StartSeason(3);
+  DataController::SetMaxEnergy(8);
+  EventPassDataController::Instance().schedule.active = false;
+  EnterMenu();
+  event_pass::CountWin();
+  EXPECT_FALSE(game->CanTap("event_pass"));
+  EXPECT_EQ(DataController::MaxEnergy(), 5);
+  EXPECT_EQ(Stored("ep_CountLevelPlay"), 3);
+}
+
+}  // namespace
+}  // namespace dravola

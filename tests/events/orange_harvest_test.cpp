@@ -1,0 +1,128 @@
+#include "events/events_test.h"
+#include "game/events/harvest/harvest_run.h"
+
+namespace dravola {
+namespace {
+
+class OrangeHarvest : public EventsTest {
+ protected:
+  void StartRun(int wins) {
+    Prepare({1, 14});
+    harvest::StartRun();
+    harvest::Join();
+    harvest::kFirstTutorial.Set(kLessonSeen);
+    CountWins(wins);
+  }
+
+  static void CountWins(int wins) {
+    for (int win = 0; win < wins; ++win) harvest::CountWin();
+  }
+};
+
+TEST_F(OrangeHarvest, ARunLosesItsLivesRecoversAndPaysThreeBoxes) {
+  Prepare({1, 14});
+  ArriveWithWin({1, 14}, 0);
+  if (Top() == UIType::LevelUpPanel) game->Back();
+  for (int step = 0; step < 3; ++step) Press("hint/target");
+  Press("box_1");
+  EXPECT_TRUE(Shows("8-15"));
+  Press("harvest/close");
+
+  CountWins(3);
+  Win();
+  EXPECT_TRUE(game->WaitUntil([this] { return Shows("4/4"); }));
+  int rubies = Data().Ruby();
+  RestartIntoMenu();
+  Press("reward/claim");
+  EXPECT_GE(Data().Ruby(), rubies + 3);
+  EXPECT_LT(Data().Ruby(), rubies + 7);
+  EXPECT_TRUE(Shows("0/5"));
+
+  CountWins(3);
+  Lose();
+  RestartIntoMenu();
+  Press("hint/target");
+  EXPECT_EQ(Stored("FirstLoseOrangeHarvest"), 2);
+
+  Play();
+  for (const char* button : {"hud/pause", "pause_panel/exit", "pause_panel/quit"}) Press(button);
+  EXPECT_TRUE(Shows("spills a drop"));
+  Press("pause_panel/quit");
+  ASSERT_TRUE(game->WaitUntil([this] { return game->Scene() == "MainMenu"; }));
+  game->Wait(3);
+  EXPECT_EQ(harvest::Lives(), 1);
+  EXPECT_EQ(harvest::Points(), 7);
+
+  Lose();
+  EXPECT_TRUE(game->WaitUntil([this] { return Shows("0/5"); }));
+  Press("lose/replay");
+  EXPECT_EQ(harvest::Lives(), 3);
+  EXPECT_EQ(harvest::Points(), 4);
+
+  CountWins(13);
+  RestartIntoMenu();
+  Press("reward/claim");
+  Press("reward/claim");
+  Press("harvest/ok");
+  EXPECT_EQ(Data().GetItemQuantity(ItemType::Double_Coin), 2);
+  EXPECT_EQ(Stored("of_claimReward"), 4);
+  EXPECT_EQ(Stored("HasShowOrangeHarvest"), 2);
+  EXPECT_FALSE(game->CanTap("orange_harvest"));
+  Win();
+  EXPECT_FALSE(Shows("Orange Harvest"));
+}
+
+TEST_F(OrangeHarvest, ABoxIsPaidOnceHoweverItsPanelIsInterrupted) {
+  StartRun(4);
+  EnterMenu();
+  game->Wait(3);
+  RestartIntoMenu(Driver::Exit::Kill);
+  game->Wait(1);
+  game->Back();
+  EXPECT_EQ(Stack(), std::vector{UIType::RewardPanel});
+  const int rubies = Data().Ruby();
+  RestartIntoMenu();
+  game->Wait(10);
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_GT(Data().Ruby(), rubies);
+  EXPECT_EQ(harvest::BoxesClaimed(), 1);
+}
+
+TEST_F(OrangeHarvest, TheChainWaitsForTheBoxAndThenIntroducesThePass) {
+  StartRun(4);
+  WinUpTo({2, 5});
+  ArriveWithWin({2, 5}, 0);
+  EXPECT_EQ(Stack(), std::vector{UIType::RewardPanel});
+  EXPECT_FALSE(game->CanTap("hint/target"));
+  Press("reward/claim");
+  if (Top() == UIType::LevelUpPanel) game->Back();
+  Press("hint/target");
+  EXPECT_EQ(Stack(), std::vector{UIType::EventPassPanel});
+}
+
+TEST_F(OrangeHarvest, AFullPiggyBankIsCelebratedBeforeTheBox) {
+  StartRun(4);
+  EnterMenu();
+  Data().SetPbRuby(Data().CurrentPbStorage());
+  ArriveWithWin({1, 14}, 0);
+  EXPECT_NE(Top(), UIType::OrangeHarvestPanel);
+  if (Top() == UIType::LevelUpPanel) game->Back();
+  Press("piggy_bank/close");
+  EXPECT_EQ(Stack(), std::vector{UIType::OrangeHarvestPanel});
+}
+
+TEST_F(OrangeHarvest, ItEndsAfterTwoDays) {
+  StartRun(3);
+  EnterMenu();
+  Press("orange_harvest");
+  game->JumpClock(2 * kDay + 100);
+  game->Wait(1);
+  EXPECT_TRUE(Stack().empty());
+  game->JumpClock(-kDay);
+  RestartIntoMenu();
+  EXPECT_FALSE(game->CanTap("orange_harvest"));
+  EXPECT_EQ(harvest::Points(), 0);
+}
+
+}  // namespace
+}  // namespace dravola

@@ -1,0 +1,202 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "foundation/foundation_test.h"
+#include "game/foundation/catalogue/level_data.h"
+#include "game/foundation/record/save_file.h"
+#include "hosts/desktop/system/disk_files.h"
+#include "platform/settings.h"
+
+namespace dravola {
+namespace {
+
+using namespace std::string_literals;
+
+using Save = FoundationTest;
+
+constexpr char kSave[] = "data.dat";
+
+GameData RecordFrom(const std::string& json) { return GameData::Parse(Field::Parse(json, "test")); }
+
+TEST(SaveFile, WrapsTheTextByteForByte) {
+  EXPECT_EQ(WrapText("{}"), "\0\1\0\0\0\xff\xff\xff\xff\1\0\0\0\0\0\0\0\6\1\0\0\0\2{}\x0b"s);
+  for (const auto& [size, prefix] : {std::pair{127, "\x7f"s}, {128, "\x80\x01"}, {300, "\xac\x02"}}) {
+    const std::string text(size, 'x');
+    EXPECT_EQ(WrapText(text).substr(22), prefix + text + "\x0b");
+    EXPECT_EQ(UnwrapText(WrapText(text) + "the tail of a longer save"), text);
+  }
+}
+
+TEST(SaveFile, RefusesDamage) {
+  const std::string good = WrapText("{\"gold\":5}");
+  for (std::size_t size = 0; size < good.size(); ++size) EXPECT_THROW(UnwrapText(good.substr(0, size)), DataError);
+  EXPECT_THROW(UnwrapText(good.substr(0, 17) + "\x08\x08\x05\0\0\0\x0b"s), DataError) << "a number";
+  EXPECT_THROW(UnwrapText(good.substr(0, 22) + "\xff\xff\xff\xff\x7f{}\x0b"), DataError) << "a length of gigabytes";
+  EXPECT_THROW(UnwrapText(good.substr(0, 22) + std::string(40, '\xff')), DataError) << "a length without end";
+}
+
+TEST(Record, KeepsItsKeysInOrderAndItsNumbersExact) {
+  const std::string json =
+      R"({"xp":1,"gold":2,"ruby":3,"energy":4,"energyTimeStamp":825760805.0500101,"unlimitedEnergyTimeStamp":5.5,)"
+      R"("IceCreamTimeStamp":6.5,"videoRewardTimeStamp":7.5,"pbTimeStamp":8.5,"unlimitedEnergyTime":9,)"
+      R"("IceCreamTimeDuration":10,"videoRewardDuration":11,"pbTimeDuration":12,"gameResultRecords":[-1,0,1,5,6],)"
+      R"("customerCollection":[310000],"restaurantRewardRecords":[],)"
+      R"("itemStates":[{"id":100000,"quantity":2,"hasClaimFree":true}],"machineStates":[{"id":110,"level":2}],)"
+      R"("ingredientStates":[{"id":5,"level":3}],"levelStates":[{"chapterId":1,"id":2,"level":3},)"
+      R"({"chapterId":1,"id":3,"level":0}],)"
+      R"("achivementDatas":{"ListAchivementData":[{"id":"Achivement_1","CurrentValue":7,"idDone":1}]},)"
+      R"("completedTutorials":[7,62],"IceCreamLevel":2,"userID":"Zoë \"Z\"","SaveTime":639080424050500101,)"
+      R"("userIapValue":5.99,"payingType":"i3","RemoveAds":13,"hasClaimLoginReward":14,"canShowRemoveAds":15,)"
+      R"("Subscribed":16,"pbLevel":7,"pbRuby":17,"hasAllowATT":18})";
+  const GameData record = RecordFrom(json);
+  EXPECT_EQ(record.ToJson(), json);
+  EXPECT_EQ(record.userIapValue, 5.99f);
+}
+
+TEST_F(Save, MigrationAddsWhatIsNewAndKeepsProgress) {
+  Boot();
+  GameData record = RecordFrom(R"({
+    "itemStates": [{"id": 1, "quantity": 2}, {"id": 1, "quantity": 5}],
+    "machineStates": [{"id": 10, "level": 3}],
+    "ingredientStates": [{"id": 98, "level": 2}, {"id": 99, "level": 2}],
+    "levelStates": [{"chapterId": 0, "id": 1}, {"chapterId": 1, "id": 2, "level": 2}, {"chapterId": 1, "id": 2, "level": 3}],
+    "achivementDatas": {"ListAchivementData": [{"id": "retired"}, {"id": "kept", "CurrentValue": 9}]}})");
+  const ItemsData items{{{.id = 1}, {.id = 2}, {.id = 3}}};
+  std::vector<RestaurantData> restaurants(1);
+  restaurants[0].machines.emplace_back().id = 10;
+  MachineData& added = restaurants[0].machines.emplace_back();
+  added.id = 11;
+  added.level = 2;
+  restaurants[0].ingredients.emplace_back().id = 20;
+  std::vector<LevelData> levels(2);
+  levels[1].id = 2;
+
+  record.UpdateGameData({items, restaurants, levels, {{{"new"}, {"kept"}}}});
+
+  EXPECT_EQ(record.itemStates.size(), 3u);
+  EXPECT_EQ(record.GetItemQuantity(1), 5);
+  EXPECT_EQ(record.GetMachineState(10), 3);
+  EXPECT_EQ(record.GetMachineState(11), 2);
+  EXPECT_EQ(record.GetIngredientState(99), 2) << "a catalogue that shrank drops nothing";
+  EXPECT_EQ(record.levelStates.size(), 2u);
+  EXPECT_EQ(record.GetLevelState(1, 2), 2);
+  const auto& achievements = record.achivementDatas.ListAchivementData;
+  ASSERT_EQ(achievements.size(), 2u);
+  EXPECT_EQ(achievements[0].id, "new");
+  EXPECT_EQ(achievements[1].CurrentValue, 9);
+}
+
+TEST_F(Save, AnUnreadableRecordIsSetAsideBeforeAFreshOneIsWritten) {
+  const std::string damaged[] = {"rubbish", WrapText("{\"gold\":"), WrapText("42"), WrapText("null"),
+                                 WrapText(std::string(50'000, '['))};
+  for (const std::string& bytes : damaged) {
+    Boot();
+    Files::Instance().Write(kSave, bytes);
+    Data().LoadLocalData();
+    EXPECT_EQ(Data().Energy(), 5);
+    EXPECT_EQ(ReadSaveFile(kSave), Data().GetGameData().ToJson());
+  }
+  EXPECT_EQ(Files::Instance().Read("data.dat.bad"), damaged[0]);
+  EXPECT_EQ(Files::Instance().Read("data.dat.bad5"), damaged[4]);
+  EXPECT_TRUE(Logged("data.dat.bad"));
+}
+
+TEST_F(Save, AFailedWriteKeepsTheOldRecordAndTheNextSaveTriesAgain) {
+  Load();
+  const auto before = ReadSaveFile(kSave);
+  const std::string obstacle = options.dataFolder + "/data.dat.tmp";
+  ASSERT_EQ(mkdir(obstacle.c_str(), 0700), 0);
+  Data().SetGold(77);
+  Data().SaveData(false);
+  EXPECT_EQ(ReadSaveFile(kSave), before);
+
+  rmdir(obstacle.c_str());
+  Data().SaveData(false);
+  Load();
+  EXPECT_EQ(Data().Gold(), 77);
+}
+
+TEST_F(Save, NothingIsWrittenBeforeTheRecordIsLoaded) {
+  Load();
+  Data().SetGold(77);
+  Data().SaveData(false);
+  Boot();
+  Data().SaveData(true);
+  LoadPlayer();
+  EXPECT_EQ(Data().Gold(), 77);
+}
+
+TEST_F(Save, WildValuesArePulledIntoRange) {
+  Boot();
+  WriteSaveFile(kSave, R"({"xp": 2147483647, "gold": 2147483640, "pbLevel": -4, "unlimitedEnergyTimeStamp": -1e300,
+    "machineStates": [{"id": 110, "level": 99}], "ingredientStates": [{"id": 1100, "level": 0}],
+    "levelStates": [{"chapterId": 1, "id": 1, "level": -7}]})");
+  LoadPlayer();
+  Data().currentChapter = 1;
+  EXPECT_EQ(Data().GetMachineLevel(110), 3);
+  EXPECT_EQ(Data().GetMachineUpgradeExp(110), 0);
+  EXPECT_EQ(Data().GetIngredientLevel(1100), 1);
+  EXPECT_EQ(Data().GetLevelState(1, 1), 0);
+  EXPECT_EQ(Data().CurrentPbStorage(), 100);
+  EXPECT_FALSE(Data().IsUnlimitedEnergy());
+  EXPECT_GT(Data().Level(), 1000);
+  Data().AddGold(100);
+  EXPECT_EQ(Data().Gold(), std::numeric_limits<int>::max());
+}
+
+TEST_F(Save, StartingOverKeepsOnlyAnAccountsId) {
+  for (const int login : {kGuestLogin, kSocialLogin}) {
+    Load();
+    const bool isAccount = login != kGuestLogin;
+    int uploads = 0;
+    Data().uploadDue.Connect(Data(), [&uploads] { ++uploads; });
+    Settings::Instance().SetInt(stored::kLoginType, login);
+    Data().SaveUserID("cook");
+    Data().SetGold(500);
+    Data().ResetAllData();
+    EXPECT_EQ(Data().Gold(), 0);
+    EXPECT_EQ(Data().GetGameData().userID, isAccount ? "cook" : "");
+    EXPECT_EQ(uploads > 0, isAccount);
+    EXPECT_EQ(SceneController::Instance().IsSwitching(), isAccount);
+  }
+}
+
+// Saves for ever, each record longer or shorter than the last, and says on `ready` when the first is written.
+[[noreturn]] void SaveUntilKilled(int ready) {
+  RecordFile file(kSave);
+  GameData record;
+  for (int round = 0;; ++round) {
+    record.gold = 200 + round % 7 * 300;
+    record.levelStates.assign(record.gold, {1, 1, 3});
+    file.Save(record);
+    if (round == 0) close(ready);
+  }
+}
+
+TEST(SaveFile, AKillAtAnyInstantLeavesAWholeRecord) {
+  const ScratchFolder scratch;
+  const DiskFiles files(scratch / "data");
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) SaveUntilKilled(ready[1]);
+    close(ready[1]);
+    char nothing = 0;
+    EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+    close(ready[0]);
+    usleep(attempt * 173);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+
+    const auto record = RecordFile(kSave).Load();
+    ASSERT_TRUE(record) << "attempt " << attempt;
+    EXPECT_EQ(std::ssize(record->levelStates), record->gold);
+  }
+}
+
+}  // namespace
+}  // namespace dravola

@@ -1,0 +1,40 @@
+#include "game/foundation/tool_helper.h"
+
+#include <gtest/gtest.h>
+
+#include "game/foundation/record/time_stamp.h"
+
+namespace dravola {
+namespace {
+
+using namespace ToolHelper;
+
+TEST(Formatting, NumbersAndDurations) {
+  const std::pair<std::string, const char*> kTexts[] = {{FormatDouble(999.99), "999"},
+                                                        {FormatDouble(-0.7), "0"},
+                                                        {FormatDouble(1234), "1.23 K"},
+                                                        {FormatDouble(999'999), "1000 K"},
+                                                        {FormatDouble(1.5e6), "1.50 M"},
+                                                        {FormatDouble(1e15), "1 a"},
+                                                        {FormatDouble(2e93), "2 aa"},
+                                                        {FormatDouble(2e171), ""},
+                                                        {FormatFloat(20), "20"},
+                                                        {FormatFloat(2.346f), "2.35"},
+                                                        {FormatLong(-5000), "-5000"},
+                                                        {FormatLong(1000), "1.00 K"},
+                                                        {FormatLong(1'230'000'000'000'000), "1.23e15"},
+                                                        {FormatMultiplier(2.5), "2.50"},
+                                                        {GetTextTime(3725), "01:02:05"},
+                                                        {GetTextTime(90'000), "01:00:00"},
+                                                        {GetTextTime(-5), "00:00:00"}};
+  for (const auto& [actual, expected] : kTexts) EXPECT_EQ(actual, expected);
+}
+
+TEST(Formatting, DatesAreReadYearFirst) {
+  EXPECT_EQ(ToDateTime(" 2023/8/2  10:30 "), DateTime::FromDate(2023, 8, 2));
+  for (const char* text : {"8/2/2023", "", "2023/2/30", "2023/8", "2023/x/2"}) EXPECT_EQ(ToDateTime(text), DateTime{});
+  EXPECT_EQ(ToStamp(ToDateTime("2000/1/2")), 86'400);
+}
+
+}  // namespace
+}  // namespace dravola

@@ -1,0 +1,37 @@
+#include "engine/scene/scenes.h"
+#include "game/foundation/player/data_controller.h"
+#include "game/foundation/scenes/scene_names.h"
+#include "game/goals/quest_controller.h"
+#include "support/menu_test.h"
+
+namespace dravola {
+namespace {
+
+using QuestButtonTest = MenuTest;
+
+TEST_F(QuestButtonTest, IsHiddenUntilTheSecondRestaurantIsBegun) {
+  LaunchMenu({1, 15});
+  EXPECT_FALSE(game->CanTap("quests"));
+}
+
+TEST_F(QuestButtonTest, IsPointedOutOnceAndShowsProgressAfterALevel) {
+  PreparePlayer({2, 1});
+  std::erase(DataController::Instance().GetTutorialData(), 7);
+  DataController::Instance().currentChapter = -1;
+  Arrive();
+  Press("hint/target");
+  EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
+  game->Back();
+  EXPECT_EQ(Stack(), std::vector<UIType>{});
+
+  Quest& quest = *QuestController::Instance().ActiveQuests().at(1);
+  quest.count = 1;
+  Scenes::Instance().Load(scene::kMainMenu);
+  EXPECT_TRUE(game->WaitUntil([&] { return Shows(quest.Name().Resolve()); }, 2));
+  game->Wait(5);
+  EXPECT_FALSE(Shows(quest.Name().Resolve()));
+  EXPECT_FALSE(game->CanTap("hint/target"));
+}
+
+}  // namespace
+}  // namespace dravola

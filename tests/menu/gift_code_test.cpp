@@ -1,0 +1,61 @@
+#include "game/foundation/catalogue/item_type.h"
+#include "game/foundation/player/data_controller.h"
+#include "support/loopback_server.h"
+#include "support/menu_test.h"
+
+namespace dravola {
+namespace {
+
+using Reply = LoopbackServer::Reply;
+
+Reply Gift(const std::string& pack) { return {200, R"({"result":{"gift":)" + pack + "}}"}; }
+
+class GiftCode : public MenuTest {
+ protected:
+  // The back end answers the checks with `replies`, in turn.
+  void TypeCode(std::vector<Reply> replies) {
+    server.emplace([replies, next = std::size_t{0}](const LoopbackServer::Request& request) mutable {
+      return request.target == "/api/giftcode/check" ? replies.at(next++) : Reply{500};
+    });
+    options.deployment = {{"backend.url", server->Url()}};
+    LaunchMenu();
+    Press("avatar");
+    Press("settings/gift_code");
+    game->Type("SOUP");
+  }
+
+  std::optional<LoopbackServer> server;
+};
+
+TEST_F(GiftCode, AGoodCodeHandsItsGiftToTheRewardPopup) {
+  TypeCode({Gift(R"({"GoldAmount":100,"RubyAmount":5,"ItemId":[101000],"ItemAmount":[2]})")});
+  const GameData before = DataController::Instance().GetGameData();
+  Press("gift_code/claim");
+  Press("reward/claim");
+
+  const GameData& after = DataController::Instance().GetGameData();
+  EXPECT_EQ(after.gold, before.gold + 100);
+  EXPECT_EQ(after.ruby, before.ruby + 5);
+  EXPECT_EQ(after.GetItemQuantity(ItemType::Pudding), before.GetItemQuantity(ItemType::Pudding) + 2);
+  EXPECT_TRUE(Stack().empty());
+}
+
+TEST_F(GiftCode, FaultyRepliesGrantNothingAndTheFifthClosesThePopup) {
+  const std::vector<Reply> replies{{200, R"({"result":{}})"},
+                                   Gift(R"({"GoldAmount":9,"ItemId":[101000,100000],"ItemAmount":[2]})"),
+                                   Gift(R"({"GoldAmount":9,"RubyAmount":-5})"),
+                                   Gift(R"({"ItemId":[100400],"ItemAmount":[-2]})"),
+                                   {401}};
+  TypeCode(replies);
+  const int gold = DataController::Instance().Gold();
+  for (const Reply& reply : replies) {
+    ASSERT_EQ(Stack(), std::vector{UIType::SettingPanel}) << reply.body;
+    Press("gift_code/claim");
+    Press("gift_code/ok");
+  }
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_EQ(DataController::Instance().Gold(), gold);
+}
+
+}  // namespace
+}  // namespace dravola

@@ -1,0 +1,114 @@
+#include "game/menu/truck/ice_cream_truck.h"
+
+#include "game/foundation/catalogue/item_type.h"
+#include "game/foundation/player/data_controller.h"
+#include "game/foundation/remote/live_event_data.h"
+#include "game/menu/daily/daily_calendar.h"
+#include "game/menu/main_menu_controller.h"
+#include "game/menu/map/restaurant_collection.h"
+#include "support/menu_test.h"
+
+namespace dravola {
+namespace {
+
+using ice_cream_truck::State;
+using ice_cream_truck::Stock;
+
+DataController& Player() { return DataController::Instance(); }
+void SetStock(int stock) { Player().AddItem(ItemType::IceCream, stock - Stock()); }
+
+class IceCreamTruck : public MenuTest {
+ protected:
+  void VisitTruck() {
+    EnterMenu();
+    RestaurantCollection& map = MainMenuController::Instance().Map();
+    map.JumpTo(map.TruckStop());
+    Press("truck");
+  }
+
+  void PrepareRegular() {
+    PreparePlayer({3, 5});
+    Player().GetTutorialData().insert(Player().GetTutorialData().end(), {102001, 102002});
+  }
+};
+
+TEST_F(IceCreamTruck, AClaimTopsTheStockUpAndNeverLowersIt) {
+  struct Case {
+    int level, before, after;
+  };
+  PrepareRegular();
+  for (const Case& test : {Case{0, 12, 15}, Case{0, 13, 15}, Case{2, 1, 8}, Case{4, 0, 15}, Case{1, 20, 20}}) {
+    Player().SetIceCreamTimeLevel(test.level);
+    SetStock(test.before);
+    ice_cream_truck::Claim();
+    EXPECT_EQ(Stock(), test.after) << test.before;
+  }
+}
+
+TEST_F(IceCreamTruck, TheWaitRunsOnAwayFromTheMenuButNotBackwards) {
+  PrepareRegular();
+  SetStock(0);
+  Player().SetIceCreamTimeStamp(UtcStamp() - 300);
+  Player().SetIceCreamDuration(100);
+  VisitTruck();
+  Press("ice_cream/claim");
+  EXPECT_EQ(Stock(), 3);
+  EXPECT_FALSE(game->CanTap("ice_cream/claim"));
+
+  game->JumpClock(-86400);
+  game->Wait(10);
+  EXPECT_NEAR(ice_cream_truck::SecondsLeft(), 10790, 1);
+  SetStock(15);
+  game->JumpClock(10800);
+  game->Wait(0.1);
+  EXPECT_EQ(ice_cream_truck::CurrentState(), State::Full);
+  EXPECT_FALSE(game->CanTap("ice_cream/claim"));
+}
+
+TEST_F(IceCreamTruck, UpgradesCostRubiesUpToTheTopLevel) {
+  PrepareRegular();
+  Player().SetRuby(50 + 70 + 100 + 150);
+  VisitTruck();
+  Press("ice_cream/upgrade");
+  for (int level = 1; level <= 4; ++level) Press("truck_upgrade/buy");
+  game->Wait(5);
+  EXPECT_EQ(Player().Ruby(), 0);
+  EXPECT_EQ(Player().IceCreamTimeLevel(), 4);
+  EXPECT_FALSE(game->CanTap("truck_upgrade/buy"));
+  Press("truck_upgrade/close");
+  Press("ice_cream/close");
+  EXPECT_TRUE(Stack().empty());
+
+  Player().SetIceCreamTimeLevel(0);
+  Player().SetRuby(49);
+  EXPECT_FALSE(ice_cream_truck::Upgrade());
+  EXPECT_EQ(Player().Ruby(), 49);
+}
+
+TEST_F(IceCreamTruck, ThreeHintsIntroduceItOnce) {
+  PreparePlayer({3, 4});
+  std::erase_if(Player().GetTutorialData(), [](int id) { return id >= 102000 && id <= 102002; });
+  SetStock(0);
+  // Lets the pop-ups that come earlier in the chain have their turn.
+  const auto winUntilHinted = [this] {
+    for (int visit = 0; visit < 6 && !Shows("ice-cream truck"); ++visit) ArriveWithWin({3, 5});
+    return Shows("ice-cream truck");
+  };
+  daily_calendar::RecordClaim();
+  OrangeHarvestDataController::Instance().schedule.active = false;
+  EventPassDataController::Instance().schedule.active = false;
+  ASSERT_TRUE(winUntilHinted());
+  for (const char* event : {"tut_icecream_truck", "tut_icecream_claim", "tut_icecream_upgrade"}) {
+    Press("hint/target");
+    EXPECT_EQ(Events(event).size(), 1) << event;
+  }
+  EXPECT_EQ(Stock(), 3);
+  EXPECT_EQ(Stack(), (std::vector{UIType::IceCreamPanel0, UIType::IceCreamPanel1}));
+  game->Back();
+  game->Back();
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_FALSE(winUntilHinted());
+}
+
+}  // namespace
+}  // namespace dravola

@@ -1,0 +1,234 @@
+#include "game/menu/levels/level_selector_controller.h"
+#include "game/menu/levels/level_start.h"
+#include "game/menu/restaurant/gold_gift.h"
+#include "game/shop/upgrade_with_ruby_panel.h"
+#include "game/wallet/wallet.h"
+#include "platform/settings.h"
+#include "support/restaurant_test.h"
+
+namespace dravola {
+namespace {
+
+class LevelMapTest : public RestaurantTest {
+ protected:
+  static void JustWon(LevelId level) {
+    Levels().lastestPassedLevel = Levels().GetLevelData(level.chapter, level.level);
+  }
+  static int Selected() { return Levels().currentLevel->id; }
+};
+
+TEST_F(LevelMapTest, ShowsTheStepThatProgressCallsFor) {
+  PreparePlayer({1, 0});
+  const auto expectPlan = [](int levels, int frontier, int focus, int keys) {
+    const MapPlan plan = MapPlan::ForRestaurant(1);
+    EXPECT_EQ(std::tuple(plan.levels, plan.frontier, plan.focusLevel, plan.boxKeys),
+              std::tuple(levels, frontier, focus, keys));
+  };
+  expectPlan(5, 1, 1, 0);
+
+  WinUpTo({1, 5});
+  expectPlan(10, 6, 6, 5);
+  JustWon({1, 5});
+  expectPlan(5, 6, 5, 5);
+  ForgetLastWin();
+
+  // The map stays on 1-6 until its second star has given its key.
+  Data().SetLevelState(1, 6, 1);
+  expectPlan(10, 7, 6, 5);
+  Data().SetLevelState(1, 6, 2);
+  expectPlan(10, 7, 7, 6);
+
+  WinUpTo({1, 15});
+  EXPECT_EQ(MapPlan::ForRestaurant(1).frontier, 16);
+  EXPECT_TRUE(MapPlan::ForRestaurant(1).hasBox);
+  Data().SetRestaurantRewarded(1);
+  EXPECT_FALSE(MapPlan::ForRestaurant(1).hasBox);
+}
+
+TEST_F(LevelMapTest, OpensFromTheZoneMapAndSelectsOnlyOpenLevels) {
+  LaunchMenu({1, 2});
+  Data().SetLevelState(1, 1, kMaxStars);
+  Data().SetGold(1000);
+  ExpectClosable("restaurant_1", "restaurant/close", UIType::SelectLevelPanel);
+  Press("restaurant_1");
+  EXPECT_EQ(Selected(), 3);
+  Press("level_4");
+  EXPECT_EQ(Selected(), 3);
+
+  Press("goal");
+  EXPECT_TRUE(Shows("to win") || Shows("hearts by"));
+  Press("level_1");
+  EXPECT_FALSE(Shows("to win") || Shows("hearts by"));
+  EXPECT_FALSE(game->CanTap("levels/play"));
+
+  ExpectClosable("key_box", "keys/close", UIType::KeyUnlockPanel);
+  Press("key_box");
+  Press("keys/continue");
+  EXPECT_EQ(Selected(), 3);
+}
+
+TEST_F(LevelMapTest, PlaySpendsEnergyAndChosenBoostersOnce) {
+  PreparePlayer({1, 12});
+  Data().AddItem(ItemType::Anti_OverCook, 2);
+  Data().AddItem(ItemType::Double_Coin, 2);
+  Settings::Instance().SetInt("current_level", 5);
+  Open();
+  Press("booster_110000");
+  Press("level_14");  // locked, so nothing changes
+  EXPECT_EQ(Levels().items, std::vector{ItemType::Double_Coin});
+  Press("level_12");
+  EXPECT_TRUE(Levels().items.empty());
+  Press("booster_100000");
+
+  const Vec2 play = Panel().Levels()->Detail().PlayBtn().WorldPosition();
+  for (int tap = 0; tap < 30; ++tap) game->TapAt(play);
+  ASSERT_TRUE(Reaches("Restaurant1"));
+  EXPECT_EQ(UserProperty("current_level"), "1_12");
+  game->Restart(Driver::Exit::Kill);
+  LoadPlayer();
+  EXPECT_EQ(Data().Energy(), 4);
+  EXPECT_EQ(Data().GetItemQuantity(ItemType::Anti_OverCook), 1);
+  EXPECT_EQ(Data().GetItemQuantity(ItemType::Double_Coin), 2);
+}
+
+TEST_F(LevelMapTest, BoostersThatCannotBeChosenSayWhyOrLeadToTheShop) {
+  PreparePlayer({1, 9});
+  Data().AddItem(ItemType::AutoServe, 1);
+  Open();
+  ExpectClosable("booster_130000", "message/ok", UIType::ItemMessagePanel);
+  int shopVisits = 0;
+  Wallet::Instance().boostersWanted.Connect(Panel(), [&] { ++shopVisits; });
+  Press("booster_100000");
+  EXPECT_EQ(shopVisits, 1);
+  EXPECT_TRUE(Levels().items.empty());
+}
+
+TEST_F(LevelMapTest, ThePuddingTutorialWaitsForEnergyAndGivesItsGiftOnce) {
+  PreparePlayer({2, 24});
+  Data().SetEnergy(0);
+  Data().SetEnergyTimeStamp(UtcStamp());
+  Open();
+  ExpectClosable("levels/play", "energy/close", UIType::EnergyPanel);
+  EXPECT_EQ(Data().GetItemQuantity(ItemType::Pudding), 0);
+
+  Data().AddUnlimitedEnergy(10);
+  Press("levels/play");
+  ASSERT_TRUE(Reaches("Restaurant2_3"));
+  EXPECT_EQ(Data().GetItemQuantity(ItemType::Pudding), 3);
+  EXPECT_EQ(SceneOf({2, 25}), "Restaurant2");
+}
+
+TEST_F(LevelMapTest, EveryTutorialHasItsSceneAndGivesWayOnceWon) {
+  PreparePlayer({1, 1});
+  int tutorials = 0;
+  for (const RestaurantData& restaurant : Data().Restaurants()) {
+    for (int level = 1; level <= restaurant.LevelCount(); ++level) {
+      const std::string scene = SceneOf({restaurant.id, level});
+      EXPECT_TRUE(Scenes::Instance().IsRegistered(scene)) << scene;
+      if (scene != restaurant.sceneName) ++tutorials;
+    }
+  }
+  EXPECT_EQ(tutorials, 32);
+  EXPECT_EQ(SceneOf({1, 2}), "Restaurant1_2");
+  WinUpTo({1, 2});
+  EXPECT_EQ(SceneOf({1, 2}), "Restaurant1");
+}
+
+TEST_F(LevelMapTest, TheLastKeyFliesIntoTheBoxWhichOpensOntoTheNextStep) {
+  PreparePlayer({1, 5});
+  JustWon({1, 5});
+  Open();
+  EXPECT_TRUE(Shows("4/5"));
+  game->Tap("key_box");
+  game->Wait(2);
+  EXPECT_TRUE(Shows("5/5"));
+  EXPECT_FALSE(Levels().lastestPassedLevel);
+  EXPECT_EQ(Panel().Levels()->GetLevelBtn(6), nullptr);
+
+  for (int tap = 0; tap < 3; ++tap) Panel().Levels()->Box()->OnClickBox();
+  // Play is refused meanwhile.
+  game->Tap("levels/play");
+  game->Wait(2);
+  EXPECT_NE(Panel().Levels()->GetLevelBtn(10), nullptr);
+  EXPECT_EQ(Selected(), 6);
+  EXPECT_EQ(Stack(), std::vector{UIType::SelectLevelPanel});
+}
+
+TEST_F(LevelMapTest, TheLastBoxCompletesTheRestaurant) {
+  PreparePlayer({1, 15});
+  Open();
+  Press("key_box");
+  game->Wait(4);
+  EXPECT_TRUE(Data().HasRestaurantRewarded(1));
+  EXPECT_EQ(Stack(), std::vector{UIType::RewardPanel});
+}
+
+TEST_F(LevelMapTest, AnExtraJobStaysPlayableAndItsButtonFindsIt) {
+  PreparePlayer({2, 28});
+  const int job = Data().ExtraJobData.GetExtraJobId(2);
+  Data().SetLevelState(2, job, kMaxStars);
+  Open();
+  Press("extra_job");
+  EXPECT_EQ(Selected(), job);
+  EXPECT_TRUE(game->CanTap("levels/play"));
+}
+
+TEST_F(LevelMapTest, OnlyAWatchedVideoDrawsABoosterAndNeverAChosenOne) {
+  PreparePlayer({1, 13});
+  Open();
+  Levels().items = {ItemType::Anti_OverCook, ItemType::Double_Coin, ItemType::Instant_Cook};
+  Press("free_booster");
+  SkipAdvert();
+  game->Wait(1);
+  EXPECT_TRUE(Events("ads_viewed").empty());
+  EXPECT_TRUE(game->CanTap("levels/play"));
+
+  Press("free_booster");
+  WatchAdvert();
+  game->Back();
+  ASSERT_TRUE(game->WaitUntil([this] { return game->Scene() == "Restaurant1"; }));
+  EXPECT_EQ(Levels().freeItems, std::vector{ItemType::AutoServe});
+  EXPECT_EQ(Data().GetItemQuantity(ItemType::AutoServe), 0);
+  EXPECT_EQ(Events("ads_viewed").size(), 1);
+}
+
+TEST_F(LevelMapTest, WithEveryBoosterChosenTheVideoLeadsStraightIntoTheLevel) {
+  PreparePlayer({1, 13});
+  Open();
+  Levels().items.assign(kLevelBoosters.begin(), kLevelBoosters.end());
+  Press("free_booster");
+  WatchAdvert();
+  ASSERT_TRUE(Reaches("Restaurant1"));
+  EXPECT_TRUE(Levels().freeItems.empty());
+}
+
+TEST_F(LevelMapTest, TheChefsAdviceLeadsToAnUpgradeWithinReach) {
+  PreparePlayer({1, 7});
+  Data().SetRuby(50);
+  Open();
+  ExpectClosable("advice", "helper/close", UIType::ItemMessagePanel);
+  Press("advice");
+  Press("helper/follow");
+  EXPECT_EQ(Panel().ShownTab(), DetailTab::Machines);
+}
+
+TEST_F(LevelMapTest, TheGoldGiftIsForAPlayerWhoIsShortOfGold) {
+  for (const auto& [roll, band] : {std::pair{69.99f, 100}, {70, 200}, {90, 300}, {98, 400}, {100, 400}}) {
+    EXPECT_EQ(GoldGiftBand(roll), band) << roll;
+  }
+  PreparePlayer({1, 7});
+  game->Wait(1);
+  EXPECT_TRUE(DrawGoldGift());
+  Data().SetGold(5000);
+  EXPECT_FALSE(DrawGoldGift());
+
+  Settings::Instance().SetInt(stored::kDeclinedTopUp, 1);
+  EXPECT_TRUE(DrawGoldGift());
+  Settings::Instance().SetInt(stored::kDeclinedTopUp, 1);
+  game->SetNetwork(false);
+  EXPECT_FALSE(DrawGoldGift());
+  EXPECT_EQ(Settings::Instance().GetInt(stored::kDeclinedTopUp), 0);
+}
+
+}  // namespace
+}  // namespace dravola

@@ -1,0 +1,189 @@
+#include "engine/scene/stage.h"
+#include "game/foundation/catalogue/level_data_controller.h"
+#include "game/foundation/player/data_controller.h"
+#include "game/foundation/scenes/scene_controller.h"
+#include "game/foundation/scenes/scene_names.h"
+#include "game/guidance/hints/hint_ids.h"
+#include "game/menu/main_menu_controller.h"
+#include "game/menu/map/restaurant_collection.h"
+#include "game/menu/zones/zones.h"
+#include "platform/settings.h"
+#include "support/menu_test.h"
+
+namespace dravola {
+namespace {
+
+class MainMenu : public MenuTest {
+ protected:
+  static DataController& Data() { return DataController::Instance(); }
+  static MainMenuController& Menu() { return MainMenuController::Instance(); }
+
+  bool Reaches(const std::string& scene) {
+    game->Wait(0.3);
+    return game->WaitUntil([&] { return game->Scene() == scene && !SceneController::Instance().IsSwitching(); }, 5);
+  }
+
+  void LaunchInFirstZone(LevelId reached) {
+    PreparePlayer(reached);
+    Settings::Instance().SetInt(zones::kZoneIndexKey, 0);
+    EnterMenu();
+  }
+};
+
+TEST_F(MainMenu, AWinIsCollectedOnceHoweverOftenTheMenuIsReloaded) {
+  PreparePlayer({1, 2});
+  const int gold = Data().Gold();
+  const int xp = LevelDataController::Instance().GetLevelData(1, 3).GetRewardExperience();
+  ArriveWithWin({1, 3}, 70);
+  // At once, while the win is still known.
+  Menu().OnClickZoneBtn();
+  ASSERT_TRUE(Reaches(scene::kZones));
+  game->Back();
+  game->Back();
+  ASSERT_TRUE(Reaches(scene::kMainMenu));
+  game->Wait(4);
+
+  game->Restart(Driver::Exit::Kill);
+  LoadPlayer();
+  EXPECT_EQ(Data().GetLevelState(1, 3), 1);
+  EXPECT_EQ(Data().Gold(), gold + 70);
+  EXPECT_EQ(Data().Experience(), xp);
+}
+
+TEST_F(MainMenu, ALevelUpComesBeforeTheChainAndPaysOnceByButtonOrBackKey) {
+  for (const bool byBackKey : {false, true}) {
+    PreparePlayer({1, 2});
+    Data().AddExperience(Data().GetLevelUpExperience() - Data().GetRemainExperience() - 1);
+    const int rubies = Data().Ruby();
+    ArriveWithWin({1, 3});
+    ASSERT_EQ(Stack(), std::vector{UIType::LevelUpPanel});
+
+    byBackKey ? game->Back() : game->Tap("level_up/claim");
+    EXPECT_FALSE(game->CanTap("level_up/claim"));
+    game->Wait(1.5);
+    EXPECT_EQ(Data().Ruby(), rubies + 3);
+    EXPECT_EQ(Stack(), std::vector{UIType::SelectLevelPanel});
+  }
+}
+
+TEST_F(MainMenu, AnEventWinPaysNothingAndALossOpensTheUpgrades) {
+  PreparePlayer({1, 3});
+  const int gold = Data().Gold();
+  LevelDataController& levels = LevelDataController::Instance();
+  levels.lastestPassedLevel = levels.GetEventLevelData(51, 1);
+  levels.collectedGold = 50;
+  Arrive();
+  EXPECT_EQ(Data().Gold(), gold);
+  EXPECT_TRUE(Stack().empty());
+
+  Arrive();
+  const auto* panel = FindOpenPopup<DetailPanelController>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_NE(panel->ShownTab(), DetailTab::Levels);
+}
+
+TEST_F(MainMenu, TapsWaitForTheCollectionAndWorkAfterIt) {
+  LaunchMenu();
+  Menu().isRewarding = true;
+  Press("zones");
+  Press("restaurant_1");
+  EXPECT_EQ(game->Scene(), scene::kMainMenu);
+  EXPECT_TRUE(Stack().empty());
+
+  Menu().isRewarding = false;
+  game->Back();
+  EXPECT_EQ(Stack(), std::vector{UIType::ForceQuit});
+  game->Back();
+  Press("zones");
+  EXPECT_TRUE(Reaches(scene::kZones));
+}
+
+TEST_F(MainMenu, ALockedRestaurantTellsItsKeysAndLeadsToTheLatestOpenOne) {
+  LaunchMenu({2, 25});
+  Press("restaurant_3");
+  EXPECT_TRUE(Shows("You have 40/45 keys."));
+  game->Back();
+  game->Wait(0.5);
+  EXPECT_TRUE(Stack().empty());
+
+  Data().currentChapter = 1;
+  Press("restaurant_3");
+  game->Wait(0.5);
+  Press("locked_restaurant/find");
+  EXPECT_EQ(Stack(), std::vector{UIType::SelectLevelPanel});
+  EXPECT_EQ(Data().currentChapter, 2);
+}
+
+TEST_F(MainMenu, CompletingARestaurantPaysAndCompletingAZoneLeadsToTheNext) {
+  LaunchInFirstZone({6, 40});
+  std::erase(Data().GetTutorialData(), hint_id::kSwitchZone[0]);
+  std::erase(Data().GetTutorialData(), hint_id::kSecondZone);
+  const int rubies = Data().Ruby();
+
+  Data().currentChapter = 3;
+  Menu().UnlockResAndCollectReward();
+  Press("claim");
+  EXPECT_TRUE(Data().HasRestaurantRewarded(3));
+  EXPECT_EQ(Data().Ruby(), rubies + 40);
+  EXPECT_EQ(Stack(), std::vector{UIType::RatePanel});
+  game->Back();
+
+  Data().currentChapter = 6;
+  Menu().UnlockResAndCollectReward();
+  Press("claim");
+  EXPECT_EQ(Data().Ruby(), rubies + 50);
+  Press("hint/target");
+  game->Tap("next_zone/go");
+  ASSERT_TRUE(Reaches(scene::kMainMenu));
+  EXPECT_EQ(Menu().Map().Zone(), 1);
+  EXPECT_TRUE(Shows("Welcome to"));
+}
+
+TEST_F(MainMenu, TheZoneAndTheSignpostFollowTheKeys) {
+  struct Case {
+    LevelId reached;
+    int defaultZone;
+    std::optional<int> offeredFromFirst, offeredFromSecond;
+  };
+  PreparePlayer();
+  for (const Case& c : {Case{{4, 40}, 0, {}, {}}, {{6, 39}, 1, {}, {}}, {{6, 40}, 1, 1, {}}, {{10, 30}, 2, 2, 2}}) {
+    WinUpTo(c.reached);
+    Settings::Instance().DeleteKey(zones::kZoneIndexKey);
+    EXPECT_EQ(zones::Settle(), c.defaultZone) << c.reached.chapter;
+    EXPECT_EQ(zones::OfferedFrom(0), c.offeredFromFirst) << c.reached.chapter;
+    EXPECT_EQ(zones::OfferedFrom(1), c.offeredFromSecond) << c.reached.chapter;
+  }
+}
+
+TEST_F(MainMenu, OnlyAnIslandThatIsBuiltAndUnlockedCanBeEntered) {
+  LaunchInFirstZone({6, 40});
+  Press("zones");
+  ASSERT_TRUE(Reaches(scene::kZones));
+  for (const char* shut : {"island_3", "island_2"}) {
+    Press(shut);
+    Press(shut);
+    game->Wait(1);
+    ASSERT_EQ(game->Scene(), scene::kZones) << shut;
+  }
+  Press("island_1");
+  Press("island_1");
+  ASSERT_TRUE(Reaches(scene::kMainMenu));
+  EXPECT_TRUE(game->CanTap("restaurant_7"));
+  EXPECT_EQ(Data().currentChapter, 0);
+}
+
+TEST_F(MainMenu, ADockSkipsHiddenButtonsAndKeepsACrowdOnScreen) {
+  Dock& dock = LaunchEmpty().Add<Dock>(Dock::Place::Left);
+  std::vector<Node*> buttons;
+  for (int i = 0; i < 7; ++i) buttons.push_back(&dock.Add().Add<SideButton>("offer", "icons/gift", "", [] {}));
+  buttons[0]->SetActive(false);
+  game->Step();
+
+  EXPECT_EQ(buttons[1]->WorldPosition(), buttons[0]->WorldPosition());
+  EXPECT_GE(buttons[6]->WorldTapArea().Size().x, 90);
+  EXPECT_GE(buttons[6]->WorldTapArea().min.y, buttons[5]->WorldTapArea().max.y);
+  EXPECT_LT(buttons[6]->WorldTapArea().max.y, VisibleArea().max.y - SideButton::kSize.y);
+}
+
+}  // namespace
+}  // namespace dravola

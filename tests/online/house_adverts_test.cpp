@@ -1,0 +1,161 @@
+#include <fmt/core.h>
+
+#include "app/game.h"
+#include "driver/progress.h"
+#include "engine/draw/pictures.h"
+#include "engine/scene/stage.h"
+#include "game/foundation/record/save_file.h"
+#include "game/online/adverts/house/zarn_ads_controller.h"
+#include "game/online/adverts/house/zarn_ads_icon.h"
+#include "hosts/desktop/media/desktop_media.h"
+#include "hosts/desktop/system/disk_files.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+
+namespace dravola {
+namespace {
+
+using Reply = LoopbackServer::Reply;
+using Texts = std::vector<std::string>;
+
+// Two seconds long: red for the first, blue for the second.
+std::string TestVideo() { return ReadWholeFile(DRAVOLA_TESTS_FOLDER "/online/data/red_then_blue.mp4").value(); }
+std::string TestImage() { return DesktopMedia().EncodePng({1, 1, {0, 255, 0, 255}}).value(); }
+
+class HouseAdverts : public GameTest {
+ protected:
+  // Creatives are types and names; each is fetched from "/<its type>".
+  Reply Listing(int version, const std::vector<std::pair<int, std::string>>& creatives) const {
+    std::string list;
+    for (const auto& [type, name] : creatives) {
+      list += fmt::format(R"({}{{"type":"{}","url":"{}/{}","name":"{}"}})", list.empty() ? "" : ",", type, files.Url(),
+                          type, name);
+    }
+    return {
+        200,
+        fmt::format(
+            R"({{"code":0,"result":[{{"id":"c1","targetUrl":"https://example.org/g","arrImages":[{}],"time":{}}}]}})",
+            list, version)};
+  }
+
+  void StartWith(const Reply& listing) {
+    game.reset();
+    server.emplace([listing](const auto& request) { return request.method == "GET" ? listing : Reply{}; });
+    options.deployment = {{"campaigns.url", server->Url()}, {"app.id", "abc"}};
+    LaunchEmpty();
+    FinishRequests();
+  }
+
+  void FinishRequests() {
+    game->Wait(1.1);
+    game->WaitUntil([this] { return !game->App().http.IsBusy(); });
+  }
+
+  // How each status report ends, from its "act" on.
+  Texts Reports() {
+    FinishRequests();
+    Texts reports;
+    for (const auto& request : server->Requests()) {
+      if (request.target == "/api/camp/update") reports.push_back(request.body.substr(request.body.find(R"("act")")));
+    }
+    return reports;
+  }
+
+  static ZarnAdsController& Client() { return ZarnAdsController::Instance(); }
+
+  LoopbackServer files{[image = TestImage(), video = TestVideo()](const auto& request) {
+    return request.target == "/4" ? Reply{404} : Reply{200, request.target == "/7" ? video : image};
+  }};
+  std::optional<LoopbackServer> server;
+};
+
+TEST_F(HouseAdverts, OnlyNewOrIncompleteCampaignsAreDownloaded) {
+  const auto downloadsFor = [this](const Reply& listing) {
+    const std::size_t before = files.Requests().size();
+    StartWith(listing);
+    return files.Requests().size() - before;
+  };
+  EXPECT_EQ(downloadsFor(Listing(1, {{1, "icon.png"}, {5, "wide.png"}})), 2);
+  EXPECT_EQ(server->Requests().at(0).target, "/api/camp/get?appId=abc&os=2");
+  EXPECT_EQ(Files::Instance().Read("icon.png"), TestImage());
+  EXPECT_EQ(downloadsFor(Listing(1, {{1, "icon.png"}, {5, "wide.png"}})), 0);
+  EXPECT_EQ(downloadsFor(Listing(2, {{4, "missing.png"}, {5, "wide.png"}})), 2);
+  EXPECT_EQ(downloadsFor(Listing(2, {{4, "missing.png"}, {5, "wide.png"}})), 2);
+
+  const auto cached = ReadSaveFile("ads_inhouse_data.dat");
+  for (const Reply& useless : {Reply{200, R"({"code":0})"}, Reply{200, "<html>"}, Reply{200}, Reply{401}, Reply{500}}) {
+    StartWith(useless);
+    EXPECT_EQ(ReadSaveFile("ads_inhouse_data.dat"), cached);
+    EXPECT_TRUE(Client().IsInterstitialAdsReady());
+  }
+}
+
+TEST_F(HouseAdverts, ACreativeNeverReplacesOrReadsOneOfTheGamesFiles) {
+  LaunchEmpty();
+  WinUpTo({1, 1});
+  const auto save = Files::Instance().Read("data.dat");
+  StartWith(Listing(1, {{1, "data.dat"}, {1, "profile_pic.png"}, {1, "../out.png"}, {1, ".."}, {4, "event_data.dat"}}));
+
+  EXPECT_EQ(Files::Instance().Read("data.dat"), save);
+  EXPECT_FALSE(Files::Instance().Has("profile_pic.png"));
+  EXPECT_FALSE(ReadWholeFile(scratch / "out.png"));
+  EXPECT_EQ(files.Requests().size(), 3);
+  EXPECT_FALSE(Client().IsInterstitialAdsReady());
+  EXPECT_EQ(Client().GetAdsElementWithType({CreativeType::Icon}).at(0).ReadFile(), TestImage());
+}
+
+TEST_F(HouseAdverts, TheIconWaitsForAFirstWinAndReportsAClickOnReturn) {
+  StartWith(Listing(1, {{1, "icon.png"}}));
+  LoadPlayer();
+  ActiveScene().Add<ZarnAdsIcon>();
+  game->Wait(2);
+  EXPECT_FALSE(game->CanTap("house_advert"));
+
+  WinUpTo({1, 1});
+  ActiveScene().Add<ZarnAdsIcon>();
+  Press("house_advert");
+  EXPECT_EQ(game->OpenedLinks(), Texts{"https://example.org/g"});
+  EXPECT_EQ(Reports(), Texts{R"("act":1,"type":1})"});
+  for (const bool hasFocus : {false, true, false, true}) game->SetFocus(hasFocus);
+  EXPECT_EQ(Reports(), (Texts{R"("act":1,"type":1})", R"("act":2,"type":1})"}));
+}
+
+TEST_F(HouseAdverts, FullScreenOnesFreezeTheGameAndAVideoPaysAfterItsCountdown) {
+  StartWith(Listing(1, {{5, "wide.png"}, {7, "wide.mp4"}}));
+  std::string calls;
+  Client().ShowInterstitial([&] { calls += "closed "; });
+  game->Step();
+  EXPECT_EQ(Time::Scale(), 0);
+  Press("house_advert/close");
+  EXPECT_EQ(Time::Scale(), 1);
+
+  Client().ShowVideoAds([&] { calls += "reward "; }, [&] { calls += "closed "; });
+  game->Wait(6.8);
+  EXPECT_FALSE(game->CanTap("house_advert/close"));
+  Press("house_advert/close");
+  EXPECT_EQ(calls, "closed reward closed ");
+
+  game->SetNetwork(false);
+  EXPECT_TRUE(Client().IsVideoRewardAdsReady());
+  Client().ShowVideoAds({}, {});
+  EXPECT_FALSE(Client().IsVideoRewardAdsReady());
+}
+
+TEST(DesktopMedia, DecodesAVideoInTimeAndRefusesWhatIsNotOne) {
+  const DesktopMedia media;
+  EXPECT_EQ(media.DecodeImage(TestImage())->rgba, (std::vector<std::uint8_t>{0, 255, 0, 255}));
+  EXPECT_FALSE(media.DecodeImage("not a picture"));
+  EXPECT_FALSE(media.DecodeImage(""));
+  if (!DesktopMedia::PlaysVideos()) GTEST_SKIP() << "built without FFmpeg";
+
+  const auto video = media.OpenVideo(TestVideo());
+  ASSERT_TRUE(video);
+  EXPECT_GT(video->FrameAt(0.9)->rgba[0], 200);
+  EXPECT_GT(video->FrameAt(1.1)->rgba[2], 200);
+  EXPECT_GT(video->FrameAt(60)->rgba[2], 200);
+  EXPECT_FALSE(media.OpenVideo(TestVideo().substr(0, 300)));
+  EXPECT_FALSE(media.OpenVideo("ffconcat version 1.0\nfile data.dat\n"));
+}
+
+}  // namespace
+}  // namespace dravola

@@ -1,0 +1,2 @@
+// GLib, under libsecret, locks with bare futexes that ThreadSanitizer cannot see, so all it shares looks like a race.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libglib-2.0.so\n"; }

@@ -1,0 +1,97 @@
+#include "game/ui/item_message_panel.h"
+#include "game/ui/spotlight.h"
+#include "support/game_test.h"
+
+namespace dravola {
+namespace {
+
+struct Question : Popup {
+  Question(std::string name, UIType type, int& answers) : Popup(std::move(name), type, "Question", {900, 600}) {
+    AddCloseButton();
+    AddButton("yes", "Yes", theme::kGo, [this, &answers] {
+      ++answers;
+      Close();
+    });
+  }
+};
+
+class PopupTest : public GameTest {
+ protected:
+  PopupTest() : scene(LaunchEmpty()) {
+    UIController::Instance().HandleBackKey(scene, [this] { ++backsWithNothingOpen; });
+  }
+
+  Node& scene;
+  int answers = 0;
+  int backsWithNothingOpen = 0;
+};
+
+TEST_F(PopupTest, BackKeyClosesFromTheTopAlsoInAFrozenGame) {
+  Time::SetScale(0);
+  ShowPopup<Question>("shop", UIType::ShopPanel, answers);
+  ItemMessagePanel::Show("Hello");
+  EXPECT_EQ(Stack(), (std::vector{UIType::ShopPanel, UIType::ItemMessagePanel}));
+
+  UIController::Instance().SetCanBack(false);
+  game->Back();
+  EXPECT_EQ(Stack().size(), 2U);
+
+  UIController::Instance().SetCanBack(true);
+  game->Back();
+  EXPECT_EQ(Stack(), std::vector{UIType::ShopPanel});
+  game->Back();
+  game->Back();
+  game->Wait(0.3);
+  EXPECT_EQ(backsWithNothingOpen, 1);
+  EXPECT_EQ(scene.Find<Popup>(), nullptr);
+}
+
+TEST_F(PopupTest, LeavesTheStackByItsOwnEntryHoweverItGoes) {
+  auto& shop = ShowPopup<Question>("shop", UIType::ShopPanel, answers);
+  auto& energy = ShowPopup<Question>("energy", UIType::EnergyPanel, answers);
+  auto& unlisted = ShowPopup<Question>("unlisted", UIType::none, answers);
+  ShowPopup<Question>("reward", UIType::RewardPanel, answers);
+
+  UIController::Instance().SetCanBack(false);
+  shop.Close();
+  shop.Close();
+  unlisted.Close();
+  EXPECT_EQ(Stack(), (std::vector{UIType::EnergyPanel, UIType::RewardPanel}));
+  energy.Destroy();
+  EXPECT_EQ(Stack(), std::vector{UIType::RewardPanel});
+}
+
+TEST_F(PopupTest, KeepsTapsFromWhatIsUnderItAndAnswersOnce) {
+  int tapsUnderneath = 0;
+  scene.AddAt<Button>({-800, 0}, "under", Vec2(100), [&] { ++tapsUnderneath; });
+  auto& question = ShowPopup<Question>("question", UIType::ShopPanel, answers);
+  game->Wait(0.5);
+  EXPECT_EQ(game->TargetNames(), (std::vector<std::string>{"Empty/question/yes", "Empty/question/close"}));
+
+  game->TapAt({-800, 0});
+  const Vec2 yes = question.Find("yes")->WorldPosition();
+  game->TapAt(yes);
+  game->TapAt(yes);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(tapsUnderneath, 0);
+  game->Wait(0.3);
+  game->Tap("under");
+  EXPECT_EQ(tapsUnderneath, 1);
+}
+
+TEST_F(PopupTest, SpotlightTakesOneTapInAHoleThatFollowsItsControl) {
+  auto& control = scene.AddAt<Button>({-500, 300}, "control", Vec2(120), [] { FAIL(); });
+  scene.Add<Spotlight>(Spotlight::At(control), "Tap here!", Spotlight::Takes::TapInHole, [this] { ++answers; });
+  game->Wait(0.5);
+  control.position = {400, -200};
+  game->Step();
+
+  game->TapAt({-500, 300});
+  EXPECT_EQ(answers, 0);
+  game->TapAt({400, -200});
+  game->TapAt({400, -200});
+  EXPECT_EQ(answers, 1);
+}
+
+}  // namespace
+}  // namespace dravola
