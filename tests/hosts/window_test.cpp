@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL_events.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "app/game.h"
 #include "hosts/desktop/system/disk_assets.h"
 #include "support/game_test.h"
@@ -21,6 +25,10 @@ struct Pad : Node {
 using TouchScreen = GameTest;
 
 TEST_F(TouchScreen, ASecondFingerActsWhileTheFirstIsStillDown) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The OpenGL driver keeps what it allocates while it starts until the process ends.
+  __lsan::ScopedDisabler driverStartsUp;
+#endif
   Node& root = LaunchEmpty();
   const Pad& left = root.AddAt<Pad>({-480, 0});
   const Pad& right = root.AddAt<Pad>({480, 0});
