@@ -1,0 +1,415 @@
+// The verb `gallery`: a picture of every kitchen, screen and pop-up, in one language and one window shape, and a
+// list of what they could not show: texts that overflow their place, and missing texts, glyphs and pictures.
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+#include "app/game.h"
+#include "driver/commands.h"
+#include "driver/driver.h"
+#include "driver/progress.h"
+#include "driver/scratch_folder.h"
+#include "engine/core/assets.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
+#include "game/dining/level_tally.h"
+#include "game/events/christmas/christmas_event_controller.h"
+#include "game/events/harvest/harvest_run.h"
+#include "game/events/harvest/orange_harvest_panel_controller.h"
+#include "game/events/pass/event_pass_panel_controller.h"
+#include "game/events/pass/gold_pass_panel_controller.h"
+#include "game/events/pass/pass_season.h"
+#include "game/foundation/catalogue/level_data_controller.h"
+#include "game/foundation/player/data_controller.h"
+#include "game/foundation/player/player_classify_controller.h"
+#include "game/foundation/scenes/scene_names.h"
+#include "game/foundation/tool_helper.h"
+#include "game/foundation/ui_controller.h"
+#include "game/level/game_controller.h"
+#include "game/menu/account/log_out_controller.h"
+#include "game/menu/account/login_panel_controller.h"
+#include "game/menu/daily/daily_reward_controller.h"
+#include "game/menu/extras/gift_code_panel_controller.h"
+#include "game/menu/extras/no_ads_panel_controller.h"
+#include "game/menu/extras/subcribe_panel_controller.h"
+#include "game/menu/feedback/feedback_controller.h"
+#include "game/menu/feedback/rate_us_controller.h"
+#include "game/menu/feedback/update_version_panel.h"
+#include "game/menu/goals/achivement_panel.h"
+#include "game/menu/goals/quest_panel_controller.h"
+#include "game/menu/level_up_panel_controller.h"
+#include "game/menu/levels/map/key_panel_controller.h"
+#include "game/menu/main_menu_controller.h"
+#include "game/menu/map/restaurant_unlock_panel.h"
+#include "game/menu/menu_arrival.h"
+#include "game/menu/restaurant/detail_panel_controller.h"
+#include "game/menu/settings/languages_panel.h"
+#include "game/menu/settings/setting_panel_controller.h"
+#include "game/menu/truck/ice_cream_panel_controller.h"
+#include "game/menu/truck/ice_cream_upgrade_panel.h"
+#include "game/menu/zones/zone_unlock_panel_controller.h"
+#include "game/menu/zones/zones.h"
+#include "game/online/cloud/clear_all_data_controller.h"
+#include "game/online/no_internet_panel.h"
+#include "game/shop/holidays/holiday_pack_panel_controller.h"
+#include "game/shop/piggy/piggy_bank_panel_controller.h"
+#include "game/shop/sales/packs_logic_controller.h"
+#include "game/shop/sales/starter_pack_controller.h"
+#include "game/shop/stalls/shop_controller.h"
+#include "game/shop/upgrade_with_ruby_panel.h"
+#include "game/ui/item_message_panel.h"
+#include "game/wallet/energy_panel_controller.h"
+#include "game/wallet/reward_panel_controller.h"
+#include "platform/device_clock.h"
+#include "playtest/jobs.h"
+#include "playtest/verbs.h"
+
+namespace dravola {
+namespace {
+
+// Long enough for a pop-up's "Appear" and for a kitchen to fill up.
+constexpr double kSettleSeconds = 1.2;
+constexpr double kBusySeconds = 30;
+constexpr std::array kEventRestaurants{51, 52};
+
+struct GalleryOptions {
+  std::string folder;
+  std::string language = "EN";
+  std::string size = "1280x720";
+};
+
+// Takes the pictures of one walk and notes what they could not show.
+class Camera {
+ public:
+  Camera(Driver& game, std::string folder) : game(game), folder(std::move(folder)) {}
+
+  void Shoot(const std::string& name, double settleSeconds = kSettleSeconds) {
+    game.Wait(settleSeconds);
+    game.Shot(fmt::format("{}/{}.png", folder, name));
+    ++shots;
+    for (const Driver::ShownText& text : game.Texts()) {
+      if (text.overflow) overflows.push_back(fmt::format("{}: {}", name, text.text));
+    }
+  }
+
+  std::string Answer() const {
+    Json missing = Json::array();
+    for (const std::string& thing : Assets::Instance().Missing()) {
+      // Sounds are heard, not seen; the sound check has them.
+      if (!thing.starts_with("sound ") && !thing.starts_with("tune ")) missing.push_back(thing);
+    }
+    return DumpJson({{"shots", shots}, {"overflows", overflows}, {"missing", missing}});
+  }
+
+  Driver& game;
+
+ private:
+  std::string folder;
+  int shots = 0;
+  std::vector<std::string> overflows;
+};
+
+void Do(Driver& game, const std::string& command) {
+  const Json reply = ParseJson(RunCommand(game, command), "the driver");
+  if (!reply.value("ok", false)) throw DriverError(command + ": " + reply.value("error", std::string()));
+}
+
+void WaitForTitle(Driver& game) {
+  if (!game.WaitUntil([&game] { return game.CanTap("play"); }, 20)) throw DriverError("no title screen");
+}
+
+// A player who has come this far, with the hints of the menu behind them.
+void PreparePlayer(Driver& game, LevelId reached) {
+  WaitForTitle(game);
+  LoadPlayer();
+  WinUpTo(reached);
+  SeeMenuHints();
+}
+
+void EnterMenu(Driver& game) {
+  Scenes::Instance().Load(scene::kMainMenu);
+  game.Step();
+  if (auto* arrival = FindOnStage<MenuArrival>()) arrival->Destroy();
+  MainMenuController::Instance().isRewarding = false;
+  game.Wait(1);
+}
+
+// The new player's road: splash, title, the loading screen and the first level with its first hint.
+void WalkStart(Camera& camera) {
+  Driver& game = camera.game;
+  camera.Shoot("start_splash");
+  WaitForTitle(game);
+  camera.Shoot("start_title");
+  game.Tap("play");
+  camera.Shoot("start_loading", 0.4);
+  game.WaitUntil([&game] { return game.Scene() == scene::kFirstLevel; });
+  game.Wait(3);
+  camera.Shoot("start_first_level");
+}
+
+// A kitchen in the middle of a busy shift, at its lowest upgrades and at its highest.
+void WalkKitchen(Camera& camera, int chapter) {
+  Driver& game = camera.game;
+  const bool isEvent = std::ranges::find(kEventRestaurants, chapter) != kEventRestaurants.end();
+  WaitForTitle(game);
+  LoadPlayer();
+  const int levels = DataController::Instance().GetTotalLevelsPerRestaurant(chapter);
+  const int level = isEvent ? levels : std::max(1, levels - 1);
+  if (!isEvent) WinUpTo({chapter, level - 1});
+  SeeMenuHints();
+  for (const int upgrade : {1, 3}) {
+    UpgradeRestaurant(chapter, upgrade);
+    EnterLevel({chapter, level});
+    game.Step();
+    game.WaitUntil([] { return LevelTally::Exists() && LevelTally::Instance().isPlaying; });
+    Do(game, fmt::format("autoplay skilled {}", kBusySeconds));
+    camera.Shoot(fmt::format("kitchen_{:02}_{}", chapter, upgrade == 1 ? "lowest" : "highest"));
+  }
+}
+
+// The panels of a level: pause, win, and the rescue offer and lose panel of a level that runs out of time.
+void WalkLevelPanels(Camera& camera) {
+  Driver& game = camera.game;
+  PreparePlayer(game, {1, 9});
+  EnterLevel({1, 10});
+  game.Step();
+  camera.Shoot("level_goal", 1);
+  game.WaitUntil([] { return LevelTally::Exists() && LevelTally::Instance().isPlaying; });
+  camera.Shoot("level_play");
+  game.Back();
+  camera.Shoot("level_pause");
+  game.Back();
+  FindOnStage<GameController>()->OnClickCompleteLevel();
+  game.WaitUntil([] { return UIController::Instance().GetCurrentUi() == UIType::WinGamePanel; });
+  camera.Shoot("level_win", 0.6);
+  camera.Shoot("level_win_later", 3);
+
+  EnterLevel({1, 10});
+  game.Step();
+  game.WaitUntil([] { return UIController::Instance().GetCurrentUi() != UIType::none; }, 600);
+  camera.Shoot("level_rescue");
+  // The idle player's way: the gift is taken, and the offer is declined.
+  for (const char* answer : {"rescue_gift/claim", "rescue/close"}) {
+    if (game.WaitUntil([&game, answer] { return game.CanTap(answer); }, 3)) game.Tap(answer);
+    game.Wait(1);
+  }
+  game.WaitUntil([] { return UIController::Instance().GetCurrentUi() == UIType::LoseGamePanel; }, 5);
+  camera.Shoot("level_lose");
+}
+
+// A pop-up of the menu, opened over the map as its button would open it.
+struct Exhibit {
+  const char* name;
+  std::function<Popup&()> open;
+};
+
+template <class Panel, class... Args>
+std::function<Popup&()> Opens(Args... args) {
+  return [=]() -> Popup& { return ShowPopup<Panel>(args...); };
+}
+
+std::vector<Exhibit> MenuExhibits() {
+  std::vector<Exhibit> exhibits{
+      {"levels", Opens<DetailPanelController>(DetailTab::Levels)},
+      {"machines", Opens<DetailPanelController>(DetailTab::Machines)},
+      {"ingredients", Opens<DetailPanelController>(DetailTab::Ingredients)},
+      {"settings", Opens<SettingPanelController>()},
+      {"languages", Opens<LanguagesPanel>()},
+      {"shop_packages", []() -> Popup& { return ShopController::OpenShopPanel(ShopTab::Packages); }},
+      {"shop_boosters", []() -> Popup& { return ShopController::OpenShopPanel(ShopTab::Boosters); }},
+      {"shop_rubies", []() -> Popup& { return ShopController::OpenShopPanel(ShopTab::Rubies); }},
+      {"energy", Opens<EnergyPanelController>(std::function<void()>{})},
+      {"daily_reward", Opens<DailyRewardController>()},
+      {"quests", Opens<QuestPanelController>()},
+      {"achievements", Opens<AchivementPanel>()},
+      {"ice_cream", Opens<IceCreamPanelController>()},
+      {"ice_cream_upgrade", Opens<IceCreamUpgradePanel>()},
+      {"reward", Opens<RewardPanelController>(Reward{.gold = 250, .rubies = 10, .energyMinutes = 30}, std::string(),
+                                              RewardPanelController::Callback{})},
+      {"level_up", Opens<LevelUpPanelController>(12, 20)},
+      {"keys", Opens<KeyPanelController>(17, 30, std::function<void()>{})},
+      {"locked_restaurant", Opens<RestaurantUnlockPanel>(5)},
+      {"next_zone", Opens<ZoneUnlockPanelController>(0)},
+      {"login", Opens<LoginPanelController>()},
+      {"signed_in", Opens<LogOutController>(true)},
+      {"signed_out", Opens<LogOutController>(false)},
+      {"delete_account", Opens<ClearAllDataController>()},
+      {"gift_code", Opens<GiftCodePanelController>()},
+      {"newsletter", Opens<SubcribePanelController>()},
+      {"no_ads", Opens<NoAdsPanelController>()},
+      {"rate", Opens<RateUsController>()},
+      {"feedback", Opens<FeedbackController>()},
+      {"update", Opens<UpdateVersionPanel>(false)},
+      {"no_internet", Opens<NoInternetPanel>()},
+      {"message", []() -> Popup& { return ItemMessagePanel::Show(Tr("no_internet_title")); }},
+      {"top_up", Opens<UpgradeWithRubyPanel>(900, std::function<void()>{}, std::string())},
+      {"piggy_bank", Opens<PiggyBankPanelController>(true)},
+      {"starter_pack", Opens<StarterPackPanelController>()},
+      {"sale_pack", Opens<PackPanelController>(SalePack::FirstOf(1))},
+      {"pass",
+       []() -> Popup& {
+         event_pass::StartSeason();
+         event_pass::Join();
+         return ShowPopup<EventPassPanelController>();
+       }},
+      {"gold_pass",
+       []() -> Popup& {
+         event_pass::StartSeason();
+         return ShowPopup<GoldPassPanelController>();
+       }},
+      {"harvest",
+       []() -> Popup& {
+         harvest::StartRun();
+         harvest::Join();
+         return ShowPopup<OrangeHarvestPanelController>();
+       }},
+      {"christmas", Opens<ChristmasPanel>()},
+  };
+  return exhibits;
+}
+
+void ShowExhibit(Camera& camera, const std::string& name, const std::function<Popup&()>& open) {
+  Driver& game = camera.game;
+  Handle<Popup> panel = open();
+  game.Step();
+  camera.Shoot("menu_" + name);
+  if (panel) panel->Close();
+  game.Wait(1);
+  // Whatever it opened in turn goes too.
+  while (UIController::Instance().GetCurrentUi() != UIType::none && UIController::Instance().CanBack()) {
+    const UIType top = UIController::Instance().GetCurrentUi();
+    game.Back();
+    game.Wait(0.6);
+    if (UIController::Instance().GetCurrentUi() == top) break;
+  }
+}
+
+// The map of each zone, and every pop-up of the menu.
+void WalkMenu(Camera& camera, int first, int count) {
+  Driver& game = camera.game;
+  PreparePlayer(game, {11, 3});
+  game.App().settings.SetInt(zones::kZoneIndexKey, 0);
+  EnterMenu(game);
+  if (first == 0) {
+    for (int zone = 0; zone < zones::kCount; ++zone) {
+      game.App().settings.SetInt(zones::kZoneIndexKey, zone);
+      EnterMenu(game);
+      camera.Shoot(fmt::format("menu_zone_{}", zone));
+    }
+    game.App().settings.SetInt(zones::kZoneIndexKey, 0);
+    EnterMenu(game);
+  }
+  const std::vector<Exhibit> exhibits = MenuExhibits();
+  for (int i = first; i < std::min<int>(first + count, exhibits.size()); ++i) {
+    ShowExhibit(camera, exhibits[i].name, exhibits[i].open);
+  }
+}
+
+void WalkHolidays(Camera& camera) {
+  Driver& game = camera.game;
+  PreparePlayer(game, {3, 10});
+  EnterMenu(game);
+  for (const Holiday& holiday : Holidays()) {
+    // An hour into the holiday's dates, when its panel opens by itself.
+    const EventSetting& dates = PlayerClassifyController::Instance().eventData.*holiday.slot;
+    game.JumpClock(
+        ToolHelper::ToDateTime(dates.timeStart).AddHours(1).SecondsSince(DeviceClock::Instance().LocalNow()));
+    holiday.Begin();
+    ShowExhibit(camera, fmt::format("holiday_{}", holiday.name),
+                [&holiday]() -> Popup& { return ShowPopup<HolidayPackPanelController>(holiday); });
+  }
+}
+
+struct Walk {
+  std::string name;
+  std::function<void(Camera&)> play;
+};
+
+std::vector<Walk> Walks() {
+  std::vector<Walk> walks{{"start", WalkStart}, {"level panels", WalkLevelPanels}, {"holidays", WalkHolidays}};
+  constexpr int kExhibitsPerWalk = 10;
+  for (int first = 0; first < static_cast<int>(MenuExhibits().size()); first += kExhibitsPerWalk) {
+    walks.push_back({fmt::format("menu {}", first / kExhibitsPerWalk),
+                     [first](Camera& camera) { WalkMenu(camera, first, kExhibitsPerWalk); }});
+  }
+  for (int chapter = 1; chapter <= zones::kAll.back().lastRestaurant; ++chapter) {
+    walks.push_back({fmt::format("kitchen {}", chapter), [chapter](Camera& camera) { WalkKitchen(camera, chapter); }});
+  }
+  for (const int chapter : kEventRestaurants) {
+    walks.push_back({fmt::format("kitchen {}", chapter), [chapter](Camera& camera) { WalkKitchen(camera, chapter); }});
+  }
+  return walks;
+}
+
+bool RunGallery(const GalleryOptions& options, int jobs) {
+  std::vector<std::string> languages;
+  if (options.language == "all") {
+    for (const Language& language : kLanguages) languages.emplace_back(language.code);
+  } else {
+    languages.push_back(options.language);
+  }
+
+  const ScratchFolder scratch;
+  std::vector<Job> work;
+  std::vector<std::string> names;
+  for (const std::string& language : languages) {
+    const std::string folder = languages.size() == 1 ? options.folder : options.folder + "/" + language;
+    std::filesystem::create_directories(folder);
+    for (const Walk& walk : Walks()) {
+      DriverOptions game;
+      game.dataFolder = scratch / fmt::format("{}/{}", language, walk.name);
+      std::istringstream size(options.size);
+      char by = 0;
+      size >> game.windowSize.x >> by >> game.windowSize.y;
+      names.push_back(fmt::format("{} {}", language, walk.name));
+      work.push_back({names.back(), [game, folder, language, walk] {
+                        setenv("LANGUAGE", language.c_str(), 1);
+                        Driver driver(game);
+                        Camera camera(driver, folder);
+                        walk.play(camera);
+                        return camera.Answer();
+                      }});
+    }
+  }
+
+  int shots = 0;
+  Json overflows = Json::array(), missing = Json::array(), failures = Json::array();
+  const std::vector<JobResult> results = RunJobs(work, jobs);
+  fmt::print("{:<28}{:>7}{:>11}{:>9}  \n", "walk", "shots", "overflows", "missing");
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    if (results[i].HasFailed()) {
+      fmt::print("{:<28}  failed: {}\n", names[i], results[i].failure);
+      failures.push_back(names[i]);
+      continue;
+    }
+    const Json answer = ParseJson(results[i].answer, names[i]);
+    fmt::print("{:<28}{:>7}{:>11}{:>9}\n", names[i], answer["shots"].get<int>(), answer["overflows"].size(),
+               answer["missing"].size());
+    for (const Json& line : answer["overflows"]) fmt::print("    overflow  {}\n", line.get<std::string>());
+    for (const Json& line : answer["missing"]) fmt::print("    missing   {}\n", line.get<std::string>());
+    shots += answer["shots"].get<int>();
+    for (const Json& line : answer["overflows"]) overflows.push_back(names[i] + " " + line.get<std::string>());
+    for (const Json& line : answer["missing"]) {
+      if (std::ranges::find(missing, line) == missing.end()) missing.push_back(line);
+    }
+  }
+  const Json summary{
+      {"shots", shots}, {"overflows", overflows.size()}, {"missing", missing.size()}, {"failed", failures.size()}};
+  fmt::print("{}\n", summary.dump());
+  return overflows.empty() && missing.empty() && failures.empty();
+}
+
+}  // namespace
+
+Verb GalleryVerb(CLI::App& command) {
+  const auto options = std::make_shared<GalleryOptions>();
+  command.add_option("folder", options->folder, "Where the pictures go")->required()->type_name("DIR");
+  command.add_option("--language", options->language, "A language's code, or all")->capture_default_str();
+  command.add_option("--size", options->size, "The window")->type_name("WxH")->capture_default_str();
+  return [options](int jobs) { return RunGallery(*options, jobs); };
+}
+
+}  // namespace dravola
