@@ -1,3 +1,5 @@
+#include "game/events/harvest/harvest_block.h"
+#include "game/events/harvest/harvest_run.h"
 #include "game/foundation/player/event_data_controller.h"
 #include "game/foundation/player/player_classify_controller.h"
 #include "game/foundation/ui_controller.h"
@@ -128,6 +130,24 @@ TEST_F(LevelPanels, AReplayCostsOneEnergyAndAlwaysHasItsInterstitial) {
   LoseLevel();
   game->Back();
   WaitForMenu();
+}
+
+// A run whose boxes have all been claimed may still be on, for a stored count past the last box.
+TEST_F(LevelPanels, TheHarvestBlockShowsOnlyWhileABoxIsStillToCome) {
+  for (const auto& [claimed, isShown] : {std::pair{2, true}, {3, false}, {7, false}}) {
+    SCOPED_TRACE(claimed);
+    Start();
+    harvest::StartRun();
+    harvest::Join();
+    Settings::Instance().SetInt("of_claimReward", claimed);
+    WinLevel();
+    EXPECT_EQ(FindOnStage<HarvestBlock>() != nullptr, isShown);
+    Start();
+    LoseLevel();
+    EXPECT_EQ(FindOnStage<HarvestBlock>() != nullptr, isShown);
+    game->Back();
+    WaitForMenu();
+  }
 }
 
 TEST_F(LevelPanels, AnEventWinIsKeptInTheEventStoreAndTickedInItsBlock) {

@@ -76,12 +76,19 @@ TEST_F(Rescue, BoughtCustomersComeInAndCanWinTheLevel) {
   Press("rescue/buy");
   EXPECT_EQ(Stack(), (std::vector{UIType::WatchOrBuyItemPanel, UIType::BuyRubyPanel}));
   game->Back();
+  game->Wait(0.5);
 
-  Data().SetRuby(price);
-  Press("rescue/buy");
-  EXPECT_EQ(Data().Ruby(), 0);
+  // However fast the taps, one unit is bought and used.
+  Data().SetRuby(2 * price);
+  const Vec2 buy = FindOnStage<Node>("buy")->WorldPosition();
+  game->TapAt(buy);
+  game->TapAt(buy);
+  game->Wait(1);
+  EXPECT_EQ(Data().Ruby(), price);
   EXPECT_EQ(Data().GetItemQuantity(ItemType::Add_Customers), 0);
   EXPECT_EQ(Score().RemainingLimit(), 3);
+  EXPECT_TRUE(Tally().isPlaying);
+  Data().SetRuby(0);
   Cook();
   EXPECT_EQ(Stack(), std::vector{UIType::WinGamePanel});
   EXPECT_EQ(Tally().totalServerCustomer, 6);
