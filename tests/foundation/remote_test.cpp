@@ -1,5 +1,7 @@
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "foundation/foundation_test.h"
@@ -28,12 +30,20 @@ TEST_F(Remote, TheLastFetchedValuesServeWhenAFetchFails) {
   server.set_keep_alive_max_count(1);
   server.Get("/good", [](auto&, auto& reply) { reply.set_content(R"({"showshopfull": " 1 "})", "application/json"); });
   server.Get("/portal", [](auto&, auto& reply) { reply.set_content("<html>Sign in</html>", "text/html"); });
+  std::atomic<bool> isStalling = true;
+  server.Get("/stall", [&isStalling](auto&, auto& reply) {
+    while (isStalling) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    reply.set_content(R"({"showshopfull": "2"})", "application/json");
+  });
   const std::string address = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
   std::thread serving([&server] { server.listen_after_bind(); });
 
   EXPECT_EQ(ShopSwitchFrom(address + "/missing"), "");
   EXPECT_EQ(ShopSwitchFrom(address + "/good"), "1");
   EXPECT_EQ(ShopSwitchFrom(address + "/portal"), "1");
+  // A server that never answers keeps the title screen waiting only until the time-out.
+  EXPECT_EQ(ShopSwitchFrom(address + "/stall"), "1");
+  isStalling = false;
   server.stop();
   serving.join();
   EXPECT_EQ(ShopSwitchFrom(address + "/good"), "1");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/foundation/player/data_controller.h"
 #include "game/foundation/record/time_stamp.h"
 
 namespace dravola {
@@ -34,6 +35,14 @@ TEST(Formatting, DatesAreReadYearFirst) {
   EXPECT_EQ(ToDateTime(" 2023/8/2  10:30 "), DateTime::FromDate(2023, 8, 2));
   for (const char* text : {"8/2/2023", "", "2023/2/30", "2023/8", "2023/x/2"}) EXPECT_EQ(ToDateTime(text), DateTime{});
   EXPECT_EQ(ToStamp(ToDateTime("2000/1/2")), 86'400);
+  EXPECT_EQ(DataController::ConvertFromUnixTime(86'400), DateTime::FromDate(2000, 1, 2));
+}
+
+TEST(Formatting, DurationsSplitIntoTotalHoursAndTheirMinutesAndSeconds) {
+  EXPECT_EQ(DataController::GetDays(2 * 86'400 - 1), 1);
+  EXPECT_EQ(DataController::GetHours(90'000), 25);
+  EXPECT_EQ(DataController::GetMinutes(3725), 2);
+  EXPECT_EQ(DataController::GetSeconds(3725), 5);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Loading, saving and starting over.
 #include "game/foundation/player/data_controller.h"
 
+#include "engine/core/log.h"
 #include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/player/event_data_controller.h"
 #include "game/foundation/player/player_classify_controller.h"
@@ -43,7 +44,10 @@ void DataController::LoadLocalData() {
   if (!LoadRecord(MainCatalogues())) ResetData();
 }
 
-void DataController::LoadDeviceIdData() { deviceIdData = ReadRemote<DeviceIdData>(remote_key::kTesters); }
+void DataController::LoadDeviceIdData() {
+  log::Info("Devicedata:{}", FirebaseServiceController::Instance().RemoteText(remote_key::kTesters));
+  deviceIdData = ReadRemote<DeviceIdData>(remote_key::kTesters);
+}
 void DataController::LoadVersiondata() { version = ReadRemote<VersionApp>(remote_key::kVersions); }
 void DataController::LoadExtraJobData() { ExtraJobData = ReadRemote<dravola::ExtraJobData>(remote_key::kExtraJobs); }
 

@@ -36,9 +36,13 @@ void FirebaseServiceController::InitFirebase() {
 }
 
 void FirebaseServiceController::OnFetchCompleted(RemoteValues fetched) {
+  log::Info("Fetching...1");
+  log::Info("Fetching...3");
   Activate(std::move(fetched));
   hasCompleteInitFirebase = true;
+  log::Info("Fetching...4");
   fetchCompleted.Raise();
+  log::Info("Fetching...5");
   log::Info("Fetch completed");
   LoadToLoginScene();
 }

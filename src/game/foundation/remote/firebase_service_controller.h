@@ -30,6 +30,8 @@ class FirebaseServiceController : public Service<FirebaseServiceController> {
 
   // The remote text unless it is empty, else the built-in one, else nothing.
   std::optional<std::string> GetText(const std::string& key) const;
+  // Only what was fetched; empty when the key has no remote text.
+  std::string RemoteText(const std::string& key) const { return RemoteOr(key, ""); }
   // Hands the remote record to `read`. False when there is none, or when it is malformed or `read` throws
   // DataError, which is logged.
   bool TryRemoteRecord(const std::string& key, const std::function<void(const Field&)>& read) const;

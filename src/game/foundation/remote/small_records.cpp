@@ -82,8 +82,13 @@ NewUpdateData NewUpdateData::Parse(const Field& json) { return {json["show"].Or(
 IAPPackNewData IAPPackNewData::Parse(const Field& json) { return {json["isChange"].Or(false)}; }
 
 void ConfigCMPDataController::LoadDefaultConfigCMPData() {
+  const auto& remote = FirebaseServiceController::Instance();
+  const std::string fetched = remote.RemoteText(remote_key::kConsentType);
+  log::Info("Remote_CMP{}", fetched);
+  if (fetched.empty()) {
+    log::Info("CMP Type:{}", remote.GetText(remote_key::kConsentType).value_or(""));
+  }
   type = ReadRemote<int>(remote_key::kConsentType, [](const Field& json) { return json["type"].Or(0); });
-  log::Info("CMP Type:{}", type);
 }
 
 }  // namespace dravola
