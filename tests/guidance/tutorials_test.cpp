@@ -6,9 +6,11 @@
 #include "game/dining/food/food_factory.h"
 #include "game/dining/food/product.h"
 #include "game/foundation/catalogue/item_type.h"
+#include "game/foundation/player/data_controller.h"
 #include "game/foundation/ui_controller.h"
 #include "game/guidance/tutorials/scripted_tutorial.h"
 #include "game/kitchen/kitchen.h"
+#include "game/kitchen/machines/machine.h"
 #include "game/online/analytics/app_metrica_tracking.h"
 #include "support/level_test.h"
 
@@ -180,11 +182,25 @@ TEST_F(Tutorials, APauseBetweenStepsHoldsTheNextOneBack) {
   EXPECT_EQ(LevelTally::Instance().servedFoods.size(), 1u);
 }
 
-TEST_F(Tutorials, TheComboLessonPaysItsBonus) {
+TEST_F(Tutorials, TheComboLessonBeginsAfterAMomentAndPaysItsBonus) {
   Enter("Restaurant1_2");
+  EXPECT_NEAR(WaitForStep(), 0.7, 0.05);
   PlayToTheEnd();
   EXPECT_EQ(LevelTally::Instance().comboGold, 5);
   EXPECT_EQ(Events("tut_first_combo").size(), 1u);
+}
+
+TEST_F(Tutorials, TheMachineStepWaitsForTheWorkTimeOrAMomentWithInstantCooking) {
+  for (const bool isInstant : {false, true}) {
+    SCOPED_TRACE(isInstant);
+    Reach({4, 1});
+    if (isInstant) Catalogue().AddItem(ItemType::Instant_Cook);
+    Enter("Restaurant4_1");
+    TapSteps(2);
+    const int machineId = FindOnStage<Kitchen>()->Get<Machine>(Field::Parse(R"("pot_1")", "the test")).Id();
+    const double workTime = DataController::Instance().GetMachineWorkTime(machineId);
+    EXPECT_NEAR(WaitForStep(), isInstant ? 0.2 : workTime + 0.1, 0.05);
+  }
 }
 
 TEST_F(Tutorials, AStepThatThePlayerHasOvertakenPointsAtNoEmptyPlate) {

@@ -103,6 +103,32 @@ TEST_F(BurningMachineTest, FoodThatNoPlateTakesStaysWhileItsClockChangesFaceAndN
   EXPECT_EQ(Tally().throwFoods, Dishes{kToast});
 }
 
+TEST_F(BurningMachineTest, TheClockPopsInEachFaceOnceButShowsTheWarningAtOnce) {
+  OpenWith();
+  auto& clock = kitchen->Overlay().Add<MachineClockController>("probe");
+  const struct {
+    float fill;
+    bool isCooking;
+    Face face;
+    bool popsIn;
+  } steps[] = {
+      {0.2f, true, Face::Work, true},         {0.6f, true, Face::Work, false},     {0.75f, false, Face::Wait, true},
+      {0.7501f, false, Face::Warning, false}, {0.8f, false, Face::Warning, false}, {0.3f, false, Face::Wait, true},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.fill);
+    clock.SetFillAmount(step.fill, step.isCooking);
+    EXPECT_EQ(clock.CurrentActiveClock(), step.face);
+    EXPECT_FLOAT_EQ(clock.scale.x, step.popsIn ? 0 : 1);
+    game->Wait(0.6);
+    EXPECT_FLOAT_EQ(clock.scale.x, 1);
+  }
+  clock.HideClock();
+  EXPECT_FALSE(clock.IsActiveSelf());
+  clock.SetFillAmount(0.1f, true);
+  EXPECT_FLOAT_EQ(clock.scale.x, 0) << "a hidden clock pops in again";
+}
+
 TEST_F(BurningMachineTest, ABurnBreaksTheConditionOrElseIsToldToTheHints) {
   for (const auto condition : {ConditionKind::NoBurnedFood, ConditionKind::None}) {
     level.conditionType.fill(static_cast<int>(condition));
