@@ -83,7 +83,10 @@ TEST_F(Adverts, OnlyAVideoWatchedToItsEndIsRewardedAndCounted) {
   game->Wait(0.5);
   Mediation().failsToShow = false;
 
-  Ads().WatchVideo("x2Win", "win_panel", Note("reward"), Note("none"));
+  // The view is reported once the reward has been granted.
+  Ads().WatchVideo(
+      "x2Win", "win_panel", [this] { calls.push_back(Events("ads_viewed").empty() ? "reward" : "reported early"); },
+      Note("none"));
   WatchAdvert();
   EXPECT_EQ(calls, (Texts{"none", "none", "reward"}));
   EXPECT_FALSE(Ads().CanOfferVideo("x2Win"));

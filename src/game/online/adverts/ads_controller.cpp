@@ -55,9 +55,10 @@ void AdsController::WatchVideo(const std::string& adsName, const std::string& na
                                Callback onNoReward) {
   ReportAvailability("rewarded", namePlace, CanOfferVideo(adsName));
   const auto countAndReward = [this, adsName, onReward = std::move(onReward)] {
-    APIController::Instance().LogEventViewAds(adsName);
     OnWatchAdsCompleted(adsName);
     if (onReward) onReward();
+    // Reported once the reward is in hand, as every reward handler of the game does.
+    APIController::Instance().LogEventViewAds(adsName);
   };
   if (!ShowVideo(countAndReward, {}, onNoReward, namePlace) && onNoReward) onNoReward();
 }

@@ -34,7 +34,7 @@ class AdsController : public Service<AdsController> {
   // Videos are on offer at all, and this placement allows one.
   bool CanOfferVideo(const std::string& adsName) { return IsRewardVideoAdsReady() && CanShowAds(adsName); }
   // A tap on an offer, from start to end. It reports the video's availability and shows it; on the reward it
-  // reports the view to the back end, counts the watch and calls `onReward`. When there is no video, or the player
+  // counts the watch, calls `onReward` and then reports the view to the back end. When there is no video, or the player
   // skips it, `onNoReward` runs in its place. The facade's "ads_show" and "ads_viewed" are left to the caller.
   void WatchVideo(const std::string& adsName, const std::string& namePlace, Callback onReward,
                   Callback onNoReward = {});
