@@ -130,7 +130,9 @@ TEST_F(Save, NothingIsWrittenBeforeTheRecordIsLoaded) {
 
 TEST_F(Save, WildValuesArePulledIntoRange) {
   Boot();
-  WriteSaveFile(kSave, R"({"xp": 2147483647, "gold": 2147483640, "pbLevel": -4, "unlimitedEnergyTimeStamp": -1e300,
+  WriteSaveFile(
+      kSave,
+      R"({"xp": 2147483647, "gold": 2147483640, "ruby": 3000000000, "pbLevel": -4, "unlimitedEnergyTimeStamp": -1e300,
     "machineStates": [{"id": 110, "level": 99}], "ingredientStates": [{"id": 1100, "level": 0}],
     "levelStates": [{"chapterId": 1, "id": 1, "level": -7}]})");
   LoadPlayer();
@@ -142,6 +144,7 @@ TEST_F(Save, WildValuesArePulledIntoRange) {
   EXPECT_EQ(Data().CurrentPbStorage(), 100);
   EXPECT_FALSE(Data().IsUnlimitedEnergy());
   EXPECT_GT(Data().Level(), 1000);
+  EXPECT_EQ(Data().Ruby(), std::numeric_limits<int>::max());
   Data().AddGold(100);
   EXPECT_EQ(Data().Gold(), std::numeric_limits<int>::max());
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/field.h"
 #include "game/foundation/record/game_data.h"
@@ -113,7 +115,11 @@ void Write(std::string& out, const T& value) {
 template <class T>
 void Read(const Field& json, T& value) {
   if (!json.Exists()) return;
-  if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
+  if constexpr (std::same_as<T, int>) {
+    // A count past the range, which only another writer makes, is held at its end rather than costing the record.
+    value = static_cast<int>(std::clamp<std::int64_t>(json.As<std::int64_t>(), std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+  } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
     value = json.As<T>();
   } else if constexpr (List<T>) {
     for (const Field& entry : json.Items()) Read(entry, value.emplace_back());
