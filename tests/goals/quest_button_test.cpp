@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/scenes/scene_names.h"
 #include "game/goals/quest_controller.h"
@@ -23,6 +24,14 @@ TEST_F(QuestButtonTest, IsPointedOutOnceAndShowsProgressAfterALevel) {
   EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
   game->Back();
   EXPECT_EQ(Stack(), std::vector<UIType>{});
+  // A quick second press opens nothing more.
+  game->Wait(1);
+  const Vec2 button = FindOnStage<Node>("quests")->WorldPosition();
+  game->TapAt(button);
+  game->TapAt(button);
+  game->Wait(0.5);
+  EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
+  game->Back();
 
   Quest& quest = *QuestController::Instance().ActiveQuests().at(1);
   quest.count = 1;
