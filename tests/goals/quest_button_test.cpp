@@ -3,6 +3,8 @@
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/scenes/scene_names.h"
 #include "game/goals/quest_controller.h"
+#include "game/guidance/hints/hint.h"
+#include "game/ui/button.h"
 #include "support/menu_test.h"
 
 namespace dravola {
@@ -40,6 +42,28 @@ TEST_F(QuestButtonTest, IsPointedOutOnceAndShowsProgressAfterALevel) {
   game->Wait(5);
   EXPECT_FALSE(Shows(quest.Name().Resolve()));
   EXPECT_FALSE(game->CanTap("hint/target"));
+}
+
+TEST_F(QuestButtonTest, WaitsForTheHintThatCameFirst) {
+  PreparePlayer({2, 1});
+  std::erase(DataController::Instance().GetTutorialData(), 7);
+  DataController::Instance().currentChapter = -1;
+  Arrive();
+  auto& shop = *FindOnStage<Button>("open_shop");
+  HintStep first = HintStep::Press(shop, Text("Look at the shop!"));
+  first.delay = 2;
+  first.onTap = [] {};
+  Hint::InMenu(shop, {first});
+
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    game->Step();
+    ASSERT_LE(FindAllOnStage<Spotlight>().size(), 1U) << frame;
+  }
+  EXPECT_TRUE(Shows("Look at the shop!"));
+  Press("hint/target");
+  EXPECT_TRUE(game->WaitUntil([this] { return Shows(Tr("quest_hint").Resolve()); }, 3));
+  Press("hint/target");
+  EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
 }
 
 }  // namespace
