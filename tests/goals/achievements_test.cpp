@@ -1,3 +1,4 @@
+#include "dining/dining_test.h"
 #include "driver/progress.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/remote/firebase_service_controller.h"
@@ -72,6 +73,20 @@ TEST_F(AchievementsTest, AFaultyRemoteTableGivesWayToTheBuiltInOne) {
     Goals().LoadDefaultAchievement();
     EXPECT_EQ(Goals().Definitions().size(), 26U) << table;
   }
+}
+
+using AchievementsOfTheDiningRoom = DiningTest;
+
+// Whoever leaves counts as looked after, whether or not all their orders came.
+TEST_F(AchievementsOfTheDiningRoom, EveryCustomerWhoLeavesIsCounted) {
+  Open();
+  Seat(0, {kToast});
+  Seat(1, {kCoffee});
+  EXPECT_TRUE(Serve(kToast));
+  game->Wait(kPatience + 5);
+  EXPECT_EQ(Tally().totalUnservedCustomer, 1);
+  EXPECT_EQ(AchivementController::GetAchivementData(AchivementID::Achivement_15).CurrentValue, 2);
+  EXPECT_EQ(AchivementController::GetAchivementData(AchivementID::Achivement_1).CurrentValue, 1);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/scenes/scene_names.h"
 #include "game/goals/quest_controller.h"
+#include "game/guidance/hints/hint.h"
+#include "game/ui/button.h"
 #include "support/menu_test.h"
 
 namespace dravola {
@@ -23,6 +26,14 @@ TEST_F(QuestButtonTest, IsPointedOutOnceAndShowsProgressAfterALevel) {
   EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
   game->Back();
   EXPECT_EQ(Stack(), std::vector<UIType>{});
+  // A quick second press opens nothing more.
+  game->Wait(1);
+  const Vec2 button = FindOnStage<Node>("quests")->WorldPosition();
+  game->TapAt(button);
+  game->TapAt(button);
+  game->Wait(0.5);
+  EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
+  game->Back();
 
   Quest& quest = *QuestController::Instance().ActiveQuests().at(1);
   quest.count = 1;
@@ -31,6 +42,28 @@ TEST_F(QuestButtonTest, IsPointedOutOnceAndShowsProgressAfterALevel) {
   game->Wait(5);
   EXPECT_FALSE(Shows(quest.Name().Resolve()));
   EXPECT_FALSE(game->CanTap("hint/target"));
+}
+
+TEST_F(QuestButtonTest, WaitsForTheHintThatCameFirst) {
+  PreparePlayer({2, 1});
+  std::erase(DataController::Instance().GetTutorialData(), 7);
+  DataController::Instance().currentChapter = -1;
+  Arrive();
+  auto& shop = *FindOnStage<Button>("open_shop");
+  HintStep first = HintStep::Press(shop, Text("Look at the shop!"));
+  first.delay = 2;
+  first.onTap = [] {};
+  Hint::InMenu(shop, {first});
+
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    game->Step();
+    ASSERT_LE(FindAllOnStage<Spotlight>().size(), 1U) << frame;
+  }
+  EXPECT_TRUE(Shows("Look at the shop!"));
+  Press("hint/target");
+  EXPECT_TRUE(game->WaitUntil([this] { return Shows(Tr("quest_hint").Resolve()); }, 3));
+  Press("hint/target");
+  EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/foundation/scenes/scene_controller.h"
 #include "game/goals/quest_controller.h"
 #include "game/menu/goals/quest_panel_controller.h"
+#include "game/ui/progress_bar.h"
 #include "game/wallet/wallet.h"
 #include "platform/files.h"
 #include "support/game_test.h"
@@ -21,15 +22,16 @@ std::string Definition(int id, int tier, const std::string& counts) {
                      id, tier, counts);
 }
 
+const std::string kServed = R"("family": "CommonQuest", "messageType": 151)";
+const std::string kLocked = R"("family": "ItemQuest", "messageType": 13, "itemType": 130000)";
+
 class QuestsTest : public GameTest {
  protected:
   // Two quests of tier 1, and one of each other tier beside one whose booster is still locked.
-  QuestsTest() {
-    const std::string served = R"("family": "CommonQuest", "messageType": 151)";
-    const std::string locked = R"("family": "ItemQuest", "messageType": 13, "itemType": 130000)";
+  explicit QuestsTest(const std::string& tierThree = kServed) {
     options.extraAssets["goals/quests.json"] =
-        fmt::format("[{},{},{},{},{}]", Definition(1, 1, served), Definition(2, 1, served), Definition(3, 2, served),
-                    Definition(4, 2, locked), Definition(5, 3, served));
+        fmt::format("[{},{},{},{},{}]", Definition(1, 1, kServed), Definition(2, 1, kServed), Definition(3, 2, kServed),
+                    Definition(4, 2, kLocked), Definition(5, 3, tierThree));
     LaunchEmpty();
     WinUpTo({2, 1});
     Begin();
@@ -123,6 +125,8 @@ TEST_F(QuestsTest, QuestsAndTheChestPayOnceHoweverFastTheTaps) {
   };
   for (int i = 0; i < 3; ++i) Serve();
   OpenPanel();
+  // Three of two fill the bar, and no more.
+  EXPECT_EQ(FindOnStage<Node>("quest_1")->Find<ProgressBar>()->Fill(), 1);
   for (const char* row : {"quest_1", "quest_2", "quest_3"}) doubleTap(row, "claim");
   EXPECT_EQ(data.Gold(), gold + 300);
 
@@ -161,6 +165,20 @@ TEST_F(QuestsTest, ASwapKeepsTheTierAndCostsAVideoOrRubies) {
   Press("quest_1/swap_rubies");
   EXPECT_EQ(shopsWanted, 1);
   EXPECT_EQ(data.Ruby(), 5);
+}
+
+class QuestsWithNoneToDrawTest : public QuestsTest {
+ protected:
+  QuestsWithNoneToDrawTest() : QuestsTest(kLocked) {}
+};
+
+TEST_F(QuestsWithNoneToDrawTest, TheDrawEndsAndLeavesThatTierOut) {
+  EXPECT_TRUE(Logged("no quest of tier 3"));
+  ASSERT_EQ(Quests().ActiveQuests().size(), 2U);
+  EXPECT_EQ(Row(1).tier, 2);
+  OpenPanel();
+  EXPECT_TRUE(game->CanTap("quest_2/swap_video"));
+  EXPECT_FALSE(game->CanTap("quest_3/swap_video"));
 }
 
 using ShippedQuestsTest = GameTest;

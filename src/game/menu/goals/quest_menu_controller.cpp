@@ -2,11 +2,11 @@
 
 #include "game/foundation/player/data_controller.h"
 #include "game/goals/quest_controller.h"
+#include "game/guidance/hints/hint.h"
 #include "game/guidance/hints/hint_ids.h"
 #include "game/menu/goals/quest_float_up_notification.h"
 #include "game/menu/goals/quest_panel_controller.h"
 #include "game/ui/menu_host.h"
-#include "game/ui/spotlight.h"
 
 namespace dravola {
 namespace {
@@ -47,14 +47,9 @@ bool QuestMenuController::DisplayQuestTutorial() {
 
 Routine QuestMenuController::PointAtButton() {
   co_await Seconds(kHintDelay);
-  // It waits its turn: whatever has opened meanwhile covers the button.
-  while (FindOnStage<Popup>() != nullptr || FindOnStage<Spotlight>() != nullptr) co_await Seconds(kHintDelay);
-  UIController::Instance().SetCanBack(false);
-  ActiveScene().Add<Spotlight>(Spotlight::At(questBtn), Tr("quest_hint"), Spotlight::Takes::TapInHole, [this] {
-    FindOnStage<Spotlight>()->Destroy();
-    UIController::Instance().SetCanBack(true);
-    OnClickQuestBtn();
-  });
+  // It waits its turn: whatever has opened meanwhile covers the button, and another hint goes first.
+  while (FindOnStage<Popup>() != nullptr || Hint::IsAnyDue()) co_await Seconds(kHintDelay);
+  Hint::InMenu(questBtn, {HintStep::Press(questBtn, Tr("quest_hint"))});
 }
 
 void QuestMenuController::RefreshDots() {
