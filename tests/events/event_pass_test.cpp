@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/draw/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "events/events_test.h"
 #include "game/events/pass/pass_season.h"
@@ -118,6 +119,30 @@ TEST_F(EventPass, TheBarReplaysNewTiersOnce) {
   EXPECT_TRUE(Shows("3/6"));
   EXPECT_EQ(event_pass::StatusOf(Track::Free, 2), Status::Claimable);
   EXPECT_EQ(event_pass::StatusOf(Track::Free, 3), Status::Locked);
+}
+
+TEST_F(EventPass, TheDotShowsOnlyARewardThatThePlayerCanClaim) {
+  const auto dotShows = [] {
+    const auto images = FindOnStage<Node>("event_pass")->FindAll<Image>();
+    return std::ranges::any_of(images,
+                               [](Image* image) { return image->PictureName() == "ui/alert" && image->IsActive(); });
+  };
+  // Tiers 0 to 4 are reached: every reward but tier 4's gold one has been claimed.
+  StartSeason(21);
+  for (int tier = 0; tier <= 4; ++tier) {
+    Settings::Instance().SetInt(fmt::format("free_item_status_{}", tier), 2);
+    Settings::Instance().SetInt(fmt::format("vip_item_status_{}", tier), tier == 4 ? 1 : 2);
+  }
+  EnterMenu();
+  EXPECT_FALSE(dotShows()) << "a gold reward waits for the gold pass";
+
+  Settings::Instance().SetInt("ep_BuyPack", 1);
+  EnterMenu();
+  EXPECT_TRUE(dotShows());
+  Press("event_pass");
+  Press("tier_4/gold");
+  Press("reward/claim");
+  EXPECT_FALSE(dotShows());
 }
 
 TEST_F(EventPass, TheShopSellsTheGoldPassUntilItIsOwned) {
