@@ -121,6 +121,21 @@ TEST_F(EventPass, TheBarReplaysNewTiersOnce) {
   EXPECT_EQ(event_pass::StatusOf(Track::Free, 3), Status::Locked);
 }
 
+TEST_F(EventPass, AnIntroductionTakenUpTooLateGivesTwoMoreDays) {
+  Prepare({2, 5});
+  Settings::Instance().SetInt("HasShowOrangeHarvest", 2);
+  ArriveWithWin({2, 5}, 0);
+  if (Top() == UIType::LevelUpPanel) game->Back();
+  game->JumpClock(21 * kDay);
+  Press("hint/target");
+  EXPECT_EQ(Top(), UIType::EventPassPanel);
+  EXPECT_NEAR(event_pass::kSeasonEnd.SecondsLeft(), kDay, 120);
+  EXPECT_TRUE(Shows("23h59m") || Shows("23h58m"));
+  for (int lesson = 0; lesson < 2; ++lesson) Press("hint/target");
+  Press("pass/close");
+  EXPECT_TRUE(game->CanTap("event_pass"));
+}
+
 TEST_F(EventPass, TheDotShowsOnlyARewardThatThePlayerCanClaim) {
   const auto dotShows = [] {
     const auto images = FindOnStage<Node>("event_pass")->FindAll<Image>();
