@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/draw/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "events/events_test.h"
 #include "game/events/pass/pass_season.h"
@@ -118,6 +119,45 @@ TEST_F(EventPass, TheBarReplaysNewTiersOnce) {
   EXPECT_TRUE(Shows("3/6"));
   EXPECT_EQ(event_pass::StatusOf(Track::Free, 2), Status::Claimable);
   EXPECT_EQ(event_pass::StatusOf(Track::Free, 3), Status::Locked);
+}
+
+TEST_F(EventPass, AnIntroductionTakenUpTooLateGivesTwoMoreDays) {
+  Prepare({2, 5});
+  Settings::Instance().SetInt("HasShowOrangeHarvest", 2);
+  ArriveWithWin({2, 5}, 0);
+  if (Top() == UIType::LevelUpPanel) game->Back();
+  game->JumpClock(21 * kDay);
+  Press("hint/target");
+  EXPECT_EQ(Top(), UIType::EventPassPanel);
+  EXPECT_NEAR(event_pass::kSeasonEnd.SecondsLeft(), kDay, 120);
+  EXPECT_TRUE(Shows("23h59m") || Shows("23h58m"));
+  for (int lesson = 0; lesson < 2; ++lesson) Press("hint/target");
+  Press("pass/close");
+  EXPECT_TRUE(game->CanTap("event_pass"));
+}
+
+TEST_F(EventPass, TheDotShowsOnlyARewardThatThePlayerCanClaim) {
+  const auto dotShows = [] {
+    const auto images = FindOnStage<Node>("event_pass")->FindAll<Image>();
+    return std::ranges::any_of(images,
+                               [](Image* image) { return image->PictureName() == "ui/alert" && image->IsActive(); });
+  };
+  // Tiers 0 to 4 are reached: every reward but tier 4's gold one has been claimed.
+  StartSeason(21);
+  for (int tier = 0; tier <= 4; ++tier) {
+    Settings::Instance().SetInt(fmt::format("free_item_status_{}", tier), 2);
+    Settings::Instance().SetInt(fmt::format("vip_item_status_{}", tier), tier == 4 ? 1 : 2);
+  }
+  EnterMenu();
+  EXPECT_FALSE(dotShows()) << "a gold reward waits for the gold pass";
+
+  Settings::Instance().SetInt("ep_BuyPack", 1);
+  EnterMenu();
+  EXPECT_TRUE(dotShows());
+  Press("event_pass");
+  Press("tier_4/gold");
+  Press("reward/claim");
+  EXPECT_FALSE(dotShows());
 }
 
 TEST_F(EventPass, TheShopSellsTheGoldPassUntilItIsOwned) {

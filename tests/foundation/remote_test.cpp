@@ -89,7 +89,20 @@ TEST_F(Remote, ABadTextIsLoggedAndCostsThePlayerNothing) {
       {"res_config_51", "[1, 2, 3, 4, 5, 6]"},
       {"player_classify_data", R"({"adsSettingsCollection": [{}], "adsFullConditions": [{}]})"},
       {"item_event_pass_data", R"({"ItemEventPass": []})"},
+      // Thirty-one tiers, and twenty-nine.
+      edited("item_event_pass_data", R"(},
+    {"ticketRequire": 246,)",
+             R"(}, {"ticketRequire": 240, "itemFree": {"items": [{"typeReward": "Coin", "number": 1}]},
+                   "itemVip": {"items": [{"typeReward": "Coin", "number": 1}]}},
+    {"ticketRequire": 246,)"),
+      edited("item_event_pass_data", R"(,
+    {"ticketRequire": 246,)",
+             R"(], "more": [{"ticketRequire": 246,)"),
       edited("item_orange_harvest_datas", "\"levelCount\": 16", "\"levelCount\": 17"),
+      // Two boxes.
+      edited("item_orange_harvest_datas", R"(},
+    {"levelCount": 16,)",
+             R"(}], "more": [{"levelCount": 16,)"),
       edited("item_config", "\"1_9\"", "\"nine\""),
       edited("res_config_1", "\"machineCounts\": [1, 2, 3]", "\"machineCounts\": [1]"),
       edited("res_config_1", "\"id\": 110,", "\"id\": 111,"),
@@ -112,6 +125,8 @@ TEST_F(Remote, ABadTextIsLoggedAndCostsThePlayerNothing) {
     EXPECT_EQ(Data().Restaurants().size(), restaurants);
     EXPECT_EQ(Data().GetTotalKeyGranted(), keys);
     EXPECT_EQ(Data().GetMachineLevel(110), 2);
+    EXPECT_EQ(ItemEventPassDataController::Instance().ItemEventPass.size(), 30u);
+    EXPECT_EQ(OrangeHarvestDataController::Instance().ItemOrangeHarvest.back().levelCount, 16);
   }
 }
 
