@@ -158,6 +158,15 @@ TEST_F(EventPass, TheDotShowsOnlyARewardThatThePlayerCanClaim) {
   Press("tier_4/gold");
   Press("reward/claim");
   EXPECT_FALSE(dotShows());
+
+  // A claimable chest alone leaves the dot as it was, and a new visit to the menu begins without it.
+  for (int tier = 0; tier < event_pass::kTiers; ++tier) {
+    Settings::Instance().SetInt(fmt::format("free_item_status_{}", tier), 2);
+    Settings::Instance().SetInt(fmt::format("vip_item_status_{}", tier), 2);
+  }
+  Settings::Instance().SetInt(fmt::format("vip_item_status_{}", event_pass::kChest), 1);
+  EnterMenu();
+  EXPECT_FALSE(dotShows());
 }
 
 TEST_F(EventPass, TheShopSellsTheGoldPassUntilItIsOwned) {

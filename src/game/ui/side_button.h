@@ -21,6 +21,7 @@ class SideButton : public Button {
 
   // Cheap when nothing changes, so it may be called every frame.
   void SetAlert(bool shown);
+  bool HasAlert() const { return alert.IsActiveSelf(); }
 
   Image& plate;
   Image& icon;

@@ -28,7 +28,7 @@ void EventPassController::CheckDoneEvent() {
   event_pass::RevertEnergyCap();
 }
 
-void EventPassController::CheckNoti() { epBtn.SetAlert(event_pass::HasRewardWaiting()); }
+void EventPassController::CheckNoti() { epBtn.SetAlert(event_pass::AlertAfterCheck(epBtn.HasAlert())); }
 
 bool EventPassController::IntroduceIfDue() {
   if (!event_pass::IsIntroductionDue()) return false;

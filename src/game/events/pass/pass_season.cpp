@@ -131,6 +131,23 @@ bool HasRewardWaiting() {
   return false;
 }
 
+bool AlertAfterCheck(bool wasShown) {
+  bool anyWaits = false;
+  int freeDone = 0, goldDone = 0;
+  for (int tier = 0; tier < kTiers; ++tier) {
+    const bool freeWaits = StatusOf(Track::Free, tier) == Status::Claimable;
+    const bool goldWaits = StatusOf(Track::Gold, tier) == Status::Claimable;
+    anyWaits = anyWaits || freeWaits || goldWaits;
+    freeDone += freeWaits ? 0 : 1;
+    goldDone += goldWaits ? 0 : 1;
+  }
+  const bool allTaken =
+      HasGoldPass() ? freeDone == kTiers && goldDone == kTiers && StatusOf(Track::Gold, kChest) != Status::Claimable
+                    : freeDone == kTiers;
+  if (allTaken) return false;
+  return anyWaits || wasShown;
+}
+
 void UnlockReachedTiers() {
   const int reached = TiersReached();
   const int last = reached == kTiers ? kChest : reached - 1;

@@ -51,6 +51,9 @@ int TicketsTowardsNext();
 Status StatusOf(Track track, int tier);
 bool CanClaim(Track track, int tier);
 bool HasRewardWaiting();
+// The button's dot after a check: a claimable tier lights it, and it goes out once no free reward waits (with the gold
+// pass, no reward and not the chest). A claimable chest alone leaves it as it was.
+bool AlertAfterCheck(bool wasShown);
 // Makes the rewards of the tiers reached claimable, and reports a finished track once.
 void UnlockReachedTiers();
 void MarkClaimed(Track track, int tier);
