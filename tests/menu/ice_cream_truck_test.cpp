@@ -67,9 +67,17 @@ TEST_F(IceCreamTruck, TheWaitRunsOnAwayFromTheMenuButNotBackwards) {
 
 TEST_F(IceCreamTruck, UpgradesCostRubiesUpToTheTopLevel) {
   PrepareRegular();
-  Player().SetRuby(50 + 70 + 100 + 150);
+  Player().SetRuby(49);
   VisitTruck();
   Press("ice_cream/upgrade");
+  Press("truck_upgrade/buy");
+  EXPECT_EQ(Stack().back(), UIType::ShopPanel);
+  EXPECT_TRUE(game->CanTap("shop/rubies/rubies1/buy"));
+  Press("shop/close");
+  EXPECT_EQ(Player().Ruby(), 49);
+  EXPECT_EQ(Player().IceCreamTimeLevel(), 0);
+
+  Player().SetRuby(50 + 70 + 100 + 150);
   for (int level = 1; level <= 4; ++level) Press("truck_upgrade/buy");
   game->Wait(5);
   EXPECT_EQ(Player().Ruby(), 0);
@@ -79,10 +87,9 @@ TEST_F(IceCreamTruck, UpgradesCostRubiesUpToTheTopLevel) {
   Press("ice_cream/close");
   EXPECT_TRUE(Stack().empty());
 
-  Player().SetIceCreamTimeLevel(0);
-  Player().SetRuby(49);
-  EXPECT_FALSE(ice_cream_truck::Upgrade());
-  EXPECT_EQ(Player().Ruby(), 49);
+  EXPECT_EQ(Events("spend_virtual_currency").size(), 4);
+  EXPECT_EQ(Events("spend_virtual_currency").back(),
+            R"({"virtual_currency_name":"ruby","value":150,"item_name":"upgrade_icecream"})");
 }
 
 TEST_F(IceCreamTruck, ThreeHintsIntroduceItOnce) {
