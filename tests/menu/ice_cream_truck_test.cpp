@@ -6,6 +6,7 @@
 #include "game/menu/daily/daily_calendar.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/map/restaurant_collection.h"
+#include "platform/settings.h"
 #include "support/menu_test.h"
 
 namespace dravola {
@@ -90,6 +91,24 @@ TEST_F(IceCreamTruck, UpgradesCostRubiesUpToTheTopLevel) {
   EXPECT_EQ(Events("spend_virtual_currency").size(), 4);
   EXPECT_EQ(Events("spend_virtual_currency").back(),
             R"({"virtual_currency_name":"ruby","value":150,"item_name":"upgrade_icecream"})");
+}
+
+TEST_F(IceCreamTruck, AnOlderRecordStartsAFreshWaitAndKeepsItsUpgradeHintSeen) {
+  PrepareRegular();
+  std::erase(Player().GetTutorialData(), 102002);
+  Settings::Instance().SetInt("has_display_icecream_upgrade_tut", 1);
+  Player().SetIceCreamTimeStamp(0);
+  Player().SetIceCreamDuration(0);
+  SetStock(0);
+  EXPECT_EQ(ice_cream_truck::SecondsLeft(), 1800);
+  VisitTruck();
+  EXPECT_FALSE(game->CanTap("ice_cream/claim"));
+
+  Player().SetIceCreamDuration(0);
+  Press("ice_cream/claim");
+  EXPECT_EQ(Stock(), 3);
+  EXPECT_FALSE(game->CanTap("ice_cream/hint/target"));
+  EXPECT_EQ(std::ranges::count(Player().GetTutorialData(), 102002), 1);
 }
 
 TEST_F(IceCreamTruck, ThreeHintsIntroduceItOnce) {
