@@ -1,4 +1,5 @@
-// The analytics service. It queues and delivers on its own, so a call never fails and never waits:
+// The analytics service. It queues and delivers on its own: a call never waits and never reports a failure, and
+// what cannot be delivered is lost.
 //
 //   Analytics::Instance().LogEvent("tut_level_1", {{"first_food", 1}});
 #pragma once

@@ -41,7 +41,8 @@ class LocalNotifications : public Singleton<LocalNotifications> {
   virtual ~LocalNotifications() = default;
 
   virtual void Initialise(const std::vector<NotificationChannel>& channels) = 0;
-  // A time already past is dropped. An id that is pending is replaced.
+  // A time already past is dropped, and so is a notification that the device cannot create; the caller is not
+  // told. An id that is pending is replaced.
   virtual void Schedule(const Notification& notification) = 0;
   virtual void Cancel(int id) = 0;
   virtual void CancelAll() = 0;

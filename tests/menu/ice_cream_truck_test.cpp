@@ -6,6 +6,7 @@
 #include "game/menu/daily/daily_calendar.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/map/restaurant_collection.h"
+#include "platform/settings.h"
 #include "support/menu_test.h"
 
 namespace dravola {
@@ -67,9 +68,17 @@ TEST_F(IceCreamTruck, TheWaitRunsOnAwayFromTheMenuButNotBackwards) {
 
 TEST_F(IceCreamTruck, UpgradesCostRubiesUpToTheTopLevel) {
   PrepareRegular();
-  Player().SetRuby(50 + 70 + 100 + 150);
+  Player().SetRuby(49);
   VisitTruck();
   Press("ice_cream/upgrade");
+  Press("truck_upgrade/buy");
+  EXPECT_EQ(Stack().back(), UIType::ShopPanel);
+  EXPECT_TRUE(game->CanTap("shop/rubies/rubies1/buy"));
+  Press("shop/close");
+  EXPECT_EQ(Player().Ruby(), 49);
+  EXPECT_EQ(Player().IceCreamTimeLevel(), 0);
+
+  Player().SetRuby(50 + 70 + 100 + 150);
   for (int level = 1; level <= 4; ++level) Press("truck_upgrade/buy");
   game->Wait(5);
   EXPECT_EQ(Player().Ruby(), 0);
@@ -79,10 +88,27 @@ TEST_F(IceCreamTruck, UpgradesCostRubiesUpToTheTopLevel) {
   Press("ice_cream/close");
   EXPECT_TRUE(Stack().empty());
 
-  Player().SetIceCreamTimeLevel(0);
-  Player().SetRuby(49);
-  EXPECT_FALSE(ice_cream_truck::Upgrade());
-  EXPECT_EQ(Player().Ruby(), 49);
+  EXPECT_EQ(Events("spend_virtual_currency").size(), 4);
+  EXPECT_EQ(Events("spend_virtual_currency").back(),
+            R"({"virtual_currency_name":"ruby","value":150,"item_name":"upgrade_icecream"})");
+}
+
+TEST_F(IceCreamTruck, AnOlderRecordStartsAFreshWaitAndKeepsItsUpgradeHintSeen) {
+  PrepareRegular();
+  std::erase(Player().GetTutorialData(), 102002);
+  Settings::Instance().SetInt("has_display_icecream_upgrade_tut", 1);
+  Player().SetIceCreamTimeStamp(0);
+  Player().SetIceCreamDuration(0);
+  SetStock(0);
+  EXPECT_EQ(ice_cream_truck::SecondsLeft(), 1800);
+  VisitTruck();
+  EXPECT_FALSE(game->CanTap("ice_cream/claim"));
+
+  Player().SetIceCreamDuration(0);
+  Press("ice_cream/claim");
+  EXPECT_EQ(Stock(), 3);
+  EXPECT_FALSE(game->CanTap("ice_cream/hint/target"));
+  EXPECT_EQ(std::ranges::count(Player().GetTutorialData(), 102002), 1);
 }
 
 TEST_F(IceCreamTruck, ThreeHintsIntroduceItOnce) {

@@ -1,4 +1,5 @@
 #include "engine/draw/pictures.h"
+#include "engine/motion/game_time.h"
 #include "game/menu/restaurant/next_tap_hand.h"
 #include "game/menu/upgrades/upgrade_tab.h"
 #include "game/shop/upgrade_with_ruby_panel.h"
@@ -65,6 +66,80 @@ TEST_F(UpgradesTest, ALockedTileExplainsItselfAndAnUnlockedOneOpensItsBox) {
   ExpectClosable("tile_35", "message/ok", UIType::ItemMessagePanel);
   EXPECT_EQ(Settings::Instance().GetInt("box_open1100"), 1);
   EXPECT_EQ(Settings::Instance().GetInt("box_open35"), 0);
+}
+
+TEST_F(UpgradesTest, AnIngredientsDetailsComeOnTheGameClockAndTheTopLevelSellsNothing) {
+  PreparePlayer({1, 8});
+  Data().SetGold(0);
+  Open(DetailTab::Ingredients);
+  const UpgradeKind& kind = UpgradeKind::Ingredients();
+  std::vector<int> unlocked;
+  std::ranges::copy_if(kind.Ids(), std::back_inserter(unlocked), [&kind](int id) { return kind.IsUnlocked(id); });
+  ASSERT_GE(unlocked.size(), 2);
+  const int chosen = unlocked[1];
+  Press("tile_" + std::to_string(unlocked[0]));
+
+  // Neither the new name nor a price to pay shows while the game stands still.
+  const std::string name = kind.NameOf(chosen).Resolve();
+  Time::SetScale(0);
+  game->Tap("tile_" + std::to_string(chosen));
+  game->Wait(1);
+  EXPECT_FALSE(Shows(name));
+  EXPECT_FALSE(game->CanTap("upgrade"));
+  Time::SetScale(1);
+  game->Wait(0.3);
+  EXPECT_TRUE(Shows(name));
+  EXPECT_TRUE(game->CanTap("upgrade"));
+
+  Data().SetIngredientLevel(chosen, kMaxUpgradeLevel);
+  Press("tile_" + std::to_string(unlocked[0]));
+  Press("tile_" + std::to_string(chosen));
+  EXPECT_TRUE(Shows(name));
+  EXPECT_FALSE(game->CanTap("upgrade"));
+  EXPECT_EQ(kind.PriceOf(chosen), 1'000'000);
+}
+
+TEST_F(UpgradesTest, AnIngredientShortOfGoldIsToppedUpInRubiesUnderItsOwnName) {
+  PreparePlayer({1, 8});
+  const UpgradeKind& kind = UpgradeKind::Ingredients();
+  const int id = kind.RecommendedId();
+  const int price = kind.PriceOf(id);
+  Data().SetGold(price - 1);
+  Data().SetRuby(10);
+  UpgradeListener listener;
+  MessageManager::Instance().AddSubcriber(kind.traits.message, listener);
+  Open(DetailTab::Ingredients);
+  Press("upgrade");
+  ASSERT_EQ(Stack().back(), UIType::UpgradeWithRubyPanel);
+  EXPECT_EQ(kind.LevelOf(id), 1);
+  Press("top_up/pay");
+  game->Wait(0.5);
+  EXPECT_EQ(kind.LevelOf(id), 2);
+  EXPECT_EQ(Data().Ruby(), 9);
+  EXPECT_EQ(listener.heard, (std::vector{std::pair(2, price)}));
+  EXPECT_EQ(Events("spend_virtual_currency"),
+            std::vector<std::string>{R"({"virtual_currency_name":"ruby","value":1,"item_name":"upgrade_ingredient"})"});
+}
+
+TEST_F(UpgradesTest, TheUpgradeButtonIsPointedAtOnlyWhileGoldAndRubiesPassAPrice) {
+  PreparePlayer({1, 8});
+  Open(DetailTab::Ingredients);
+  const UpgradeKind& kind = UpgradeKind::Ingredients();
+  int cheapest = std::numeric_limits<int>::max();
+  for (const int id : kind.Ids()) {
+    if (kind.IsUnlocked(id)) cheapest = std::min(cheapest, kind.PriceOf(id));
+  }
+  const UpgradeTab& tab = *Panel().Upgrades();
+  struct Case {
+    int gold, rubies;
+    bool isPointed;
+  };
+  for (const Case& test : {Case{cheapest, 0, false}, Case{cheapest - 20, 1, false}, Case{cheapest - 19, 1, true},
+                           Case{cheapest + 1, 0, true}}) {
+    Data().SetGold(test.gold);
+    Data().SetRuby(test.rubies);
+    EXPECT_EQ(tab.GetUpgradeBtn(), test.isPointed ? tab.UpgradeBtn().WorldPosition() : Vec2{}) << test.gold;
+  }
 }
 
 TEST_F(UpgradesTest, EveryEntryOfEveryCatalogueHasItsPictures) {

@@ -1,6 +1,7 @@
 #include "driver/progress.h"
 #include "engine/scene/stage.h"
 #include "game/foundation/player/data_controller.h"
+#include "game/foundation/scenes/scene_controller.h"
 #include "game/online/analytics/firebase_trackings.h"
 #include "hosts/standins/file_analytics.h"
 #include "platform/files.h"
@@ -55,6 +56,27 @@ TEST_F(AnalyticsTest, TheFileKeepsTheLatestLinesWithinItsBound) {
   EXPECT_TRUE(file.starts_with(R"({"event":"filler")"));
   EXPECT_LT(file.find(R"("n":399)"), file.find("next_run"));
   EXPECT_NE(file.find("next_run"), std::string::npos);
+}
+
+TEST_F(AnalyticsTest, WhatIsReportedWhileTheServiceIsDownIsLostAndTheGameGoesOn) {
+  Launch();
+  FileAnalytics& service = *FindOnStage<FileAnalytics>();
+  service.isDown = true;
+  Press("play");
+  ASSERT_TRUE(game->WaitUntil([this] { return game->Scene() == scene::kFirstLevel; }, 10));
+  game->Wait(5);
+  EXPECT_EQ(UserProperty("paying_type"), "");
+  EXPECT_EQ(Events("tutorial_begin"), Texts{});
+
+  service.isDown = false;
+  FirebaseTrackings::Instance().LogEventEarnRuby(5, "buy_IAP");
+  game->Wait(5);
+  EXPECT_EQ(game->Scene(), scene::kFirstLevel);
+  EXPECT_EQ(Events("tutorial_begin"), Texts{});
+  EXPECT_EQ(Events("earn_virtual_currency"),
+            Texts{R"({"virtual_currency_name":"ruby","value":5,"item_name":"buy_IAP"})"});
+  game->Restart();
+  EXPECT_EQ(Files::Instance().Read(FileAnalytics::kFile).value().find("paying_type"), std::string::npos);
 }
 
 }  // namespace

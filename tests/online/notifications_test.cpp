@@ -1,6 +1,7 @@
 #include "driver/progress.h"
 #include "engine/scene/stage.h"
 #include "game/foundation/player/data_controller.h"
+#include "game/foundation/scenes/scene_controller.h"
 #include "game/online/notifications/push_notification.h"
 #include "hosts/standins/file_notifications.h"
 #include "platform/settings.h"
@@ -70,6 +71,21 @@ TEST_F(Notifications, QuittingOnTheTitleScreenSchedulesOnlyRemindersThatLieAhead
   FindOnStage<FileNotifications>()->openedThrough = "DailyNight";
   game->Wait(1.5);
   EXPECT_EQ(Events("track_push_local"), std::vector<std::string>{R"({"type_push":"DailyNight"})"});
+}
+
+TEST_F(Notifications, OneThatTheDeviceCannotCreateIsSkippedAndTheGameGoesOn) {
+  options.utc = March("02T07:00");
+  Launch();
+  FindOnStage<FileNotifications>()->cannotCreate = {5};
+  Press("play");
+  ASSERT_TRUE(game->WaitUntil([this] { return game->Scene() == scene::kFirstLevel; }, 10));
+
+  std::vector<int> ids;
+  for (const auto& [id, notice] : Pending()) ids.push_back(id);
+  EXPECT_EQ(ids, (std::vector{4, 6, 7, 8, 10}));
+  EXPECT_TRUE(Logged("could not create notification 5"));
+  game->Wait(5);
+  EXPECT_EQ(game->Scene(), scene::kFirstLevel);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ std::vector<std::string> FileAnalytics::Lines() const {
 }
 
 void FileAnalytics::Append(std::string line) {
+  if (isDown) return;
   bytes += line.size() + 1;
   lines.push_back(std::move(line));
   ++linesOfThisRun;

@@ -23,6 +23,9 @@ class FileAnalytics : public Node, public Analytics {
   // The lines of this run that are still kept, oldest first.
   std::vector<std::string> Lines() const;
 
+  // For tests: the service cannot be reached, and what is reported meanwhile is lost.
+  bool isDown = false;
+
  protected:
   void OnDestroy() override { Flush(); }
 

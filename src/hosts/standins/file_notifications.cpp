@@ -17,6 +17,10 @@ void FileNotifications::Schedule(const Notification& notification) {
     return;
   }
   if (notification.deliveryTime < DeviceClock::Instance().LocalNow()) return;
+  if (cannotCreate.contains(notification.id)) {
+    log::Warning("The device could not create notification {}", notification.id);
+    return;
+  }
   pending[notification.id] = notification;
   changed = true;
 }

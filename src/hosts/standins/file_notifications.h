@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/scene/node.h"
 #include "platform/notifications.h"
@@ -23,6 +24,8 @@ class FileNotifications : public Node, public LocalNotifications, public PushMes
 
   // For tests, to pretend that a notification opened the game.
   std::optional<std::string> openedThrough;
+  // For tests: the ids of the notifications that the device cannot create.
+  std::set<int> cannotCreate;
 
  protected:
   void Update() override { Flush(); }

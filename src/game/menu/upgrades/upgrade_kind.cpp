@@ -118,6 +118,12 @@ bool UpgradeKind::IsUpgradeAvailable() const {
   return std::ranges::any_of(Ids(), [this](int id) { return IsUnlocked(id) && CanAfford(id); });
 }
 
+bool UpgradeKind::HasUpgradeBelow(int budget) const {
+  return std::ranges::any_of(Entries(), [this, budget](const UpgradeData* entry) {
+    return IsUnlocked(entry->id) && entry->level < kMaxUpgradeLevel && PriceOf(entry->id) < budget;
+  });
+}
+
 void UpgradeKind::Upgrade(int id) const {
   const int price = PriceOf(id);
   const int experience = ExperienceOf(id);

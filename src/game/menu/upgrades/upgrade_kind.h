@@ -27,7 +27,7 @@ class UpgradeKind {
     const char* lockedMessageKey;
     const char* analyticsAction;
     DazozodMessageType message;
-    float detailDelay;  // until a selected tile's details show
+    float detailDelay;  // until a selected tile's details show, on the game's clock; 0 is the next frame
     float settleTime;   // after an upgrade, until the next can be bought
   };
 
@@ -42,6 +42,9 @@ class UpgradeKind {
   bool CanAfford(int id) const;
   // Whether anything that is unlocked can be paid for in gold.
   bool IsUpgradeAvailable() const;
+  // Whether anything that is unlocked, and was not already at the top level for a new player, has an upgrade
+  // priced below `budget`.
+  bool HasUpgradeBelow(int budget) const;
   // Raises it one level, pays its experience, announces it and saves. It takes no gold.
   void Upgrade(int id) const;
 

@@ -51,6 +51,7 @@ UpgradeTab::UpgradeTab(const UpgradeKind& kind)
   page::Paper(scrollRect, "restaurant/tiling");
   upgradeBtn.SetIcon("icons/coin").SetActive(false);
   upgradeBtn.Face().AddAt<Image>({page::kMainButtonSize.x / 2 - 26, -44}, "icons/upgrade", Vec2(84));
+  // A locked first tile is tapped all the same, so that the player learns why nothing can be chosen.
   if (UpgradeTile* tile = FirstChoice()) tile->OnSelect();
 }
 
@@ -60,22 +61,30 @@ void UpgradeTab::Start() {
 
 UpgradeTile* UpgradeTab::FirstChoice() const {
   UpgradeTile* affordable = nullptr;
-  UpgradeTile* first = nullptr;
   for (UpgradeTile* tile : tiles) {
     if (!kind.IsUnlocked(tile->id)) continue;
     if (tile->id == kind.RecommendedId()) return tile;
     if (!affordable && kind.CanAfford(tile->id)) affordable = tile;
-    if (!first) first = tile;
   }
-  return affordable ? affordable : first;
+  if (affordable) return affordable;
+  return tiles.empty() ? nullptr : tiles.front();
 }
 
 void UpgradeTab::OnSelect(UpgradeTile& tile) {
   if (current) current->OnLostFocus();
   current = &tile;
+  Run(RefreshDetails(), "details");
+}
+
+// Nothing of the last choice stays on show, or can be bought, while the new one is on its way.
+Routine UpgradeTab::RefreshDetails() {
+  detailPanel.SetActive(false);
+  upgradeBtn.SetActive(false);
+  co_await Seconds(kind.traits.detailDelay);
   ShowDetails();
+  detailPanel.SetActive(true);
   detailPanel.alpha = 0;
-  detailPanel.FadeTo(1, 0.1f).Delay(kind.traits.detailDelay).Key("fade");
+  detailPanel.FadeTo(1, 0.1f).Key("fade");
 }
 
 void UpgradeTab::ShowDetails() {
@@ -102,6 +111,7 @@ void UpgradeTab::ShowDetails() {
     detailPanel.AddAt<Label>(page::kMainButton, Tr("upgrade_maxed"), TextStyle{46, theme::kGood}, Vec2{540, 70});
     return;
   }
+  experienceRow = {0, y};
   AddFigure(AddRow(detailPanel, y, "icons/xp", Tr("upgrade_experience")), 135,
             "+" + std::to_string(kind.ExperienceOf(id)), theme::kGood);
   upgradeBtn.SetText(kind.PriceOf(id));
@@ -111,6 +121,7 @@ void UpgradeTab::ShowDetails() {
 void UpgradeTab::OnClickUpgrade() {
   if (isUpgrading || !current || kind.IsMaxed(current->id)) return;
   BurstSparkles(side, upgradeBtn.position);
+  PlaySfx("upgrade");
   Bump(upgradeBtn);
   const int price = kind.PriceOf(current->id);
   if (!kind.CanAfford(current->id)) {
@@ -125,17 +136,22 @@ void UpgradeTab::OnClickUpgrade() {
 void UpgradeTab::Upgrade() {
   if (!current || kind.IsMaxed(current->id)) return;
   isUpgrading = true;
-  PlaySfx("upgrade");
-  IncreaseExp(side.WorldPosition() + Vec2{0, kFirstRow + kRowPitch}, kind.ExperienceOf(current->id));
+  IncreaseExp(detailPanel.WorldTransform()(experienceRow), kind.ExperienceOf(current->id));
   kind.Upgrade(current->id);
   After(kind.traits.settleTime, [this, upgraded = current] {
     BurstSparkles(*upgraded, {});
     BurstSparkles(side, kPortrait, 24);
     // All of them, since the recommendation moves on.
     for (UpgradeTile* tile : tiles) tile->Init();
-    ShowDetails();
+    Run(RefreshDetails(), "details");
     isUpgrading = false;
   });
+}
+
+Vec2 UpgradeTab::GetUpgradeBtn() const {
+  const DataController& data = DataController::Instance();
+  if (!kind.HasUpgradeBelow(data.Gold() + kGoldPerRuby * data.Ruby())) return {};
+  return upgradeBtn.WorldPosition();
 }
 
 Node* UpgradeTab::NextUsefulTap() {

@@ -20,11 +20,15 @@ class UpgradeTab : public Node {
   Button& UpgradeBtn() const { return upgradeBtn; }
   // The next tap towards the recommended upgrade, scrolled into view. Null when there is none to be had.
   Node* NextUsefulTap();
+  // Where a pointing hand would go: the upgrade button while gold and rubies together could pay for an upgrade
+  // of something unlocked, and the origin otherwise.
+  Vec2 GetUpgradeBtn() const;
 
  private:
   void Start() override;
   UpgradeTile* FirstChoice() const;
   void OnSelect(UpgradeTile& tile);
+  Routine RefreshDetails();
   void ShowDetails();
 
   const UpgradeKind& kind;
@@ -34,6 +38,7 @@ class UpgradeTab : public Node {
   Node& side;
   Node& detailPanel;
   TextButton& upgradeBtn;
+  Vec2 experienceRow;
   bool isUpgrading = false;
 };
 
