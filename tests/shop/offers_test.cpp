@@ -114,6 +114,27 @@ TEST_F(OffersTest, ThePiggyBankFillsIsCelebratedAndPaysEvenIfTheGameDiesAsItBrea
   EXPECT_NEAR(PiggySecondsLeft(), 24 * kHour, 10);
 }
 
+TEST_F(OffersTest, EachPiggyLevelTakesItsNumberOfWinsToFillAndTheLastLevelStays) {
+  PrepareBuyer();
+  WinUpTo({1, 8}, 2);
+  constexpr std::array kWinsToFill{5, 7, 8, 8, 10, 10, 11, 12};
+  for (int level = 1; level <= 8; ++level) {
+    SCOPED_TRACE(level);
+    Data().SetPbLevel(level);
+    Data().SetPbRuby(0);
+    int wins = 0;
+    while (FeedPiggyBank() > 0) ++wins;
+    EXPECT_EQ(wins, kWinsToFill.at(level - 1));
+    EXPECT_TRUE(Data().IsFullPB());
+  }
+  EnterMenu();
+  Press("piggy");
+  Buy("piggy_bank/buy");
+  game->Wait(5);
+  EXPECT_EQ(Data().PbLevel(), 8);
+  EXPECT_EQ(Data().PbRuby(), 0);
+}
+
 TEST_F(OffersTest, AFullPiggyBankThatIsNotBoughtInTimeIsEmptied) {
   PrepareBuyer();
   WinUpTo({1, 8}, 2);
@@ -167,6 +188,21 @@ TEST_F(OffersTest, AHolidaysPeriodClosesItsPanelAndRollsOnOneStepAtATime) {
   }
   RevisitAfter(30 * 24 * kHour);
   EXPECT_FALSE(game->CanTap("holiday"));
+}
+
+TEST_F(OffersTest, AHolidayOffersTheFirstUnboughtTierOfEachPlace) {
+  PrepareBuyer();
+  const Holiday& holiday = Holidays().front();
+  const std::vector<std::pair<std::array<int, 4>, std::vector<int>>> cases{
+      {{0, 0, 0, 0}, {1, 2}}, {{1, 0, 0, 0}, {3, 2}}, {{1, 1, 0, 0}, {3, 4}}, {{1, 1, 1, 0}, {4}},
+      {{0, 1, 0, 0}, {1, 4}}, {{1, 0, 1, 0}, {2}},    {{0, 0, 1, 1}, {1, 2}}, {{1, 1, 1, 1}, {}},
+  };
+  for (const auto& [bought, offered] : cases) {
+    for (int tier = 1; tier <= Holiday::kTiers; ++tier) {
+      Settings::Instance().SetInt(holiday.PackId(tier), bought.at(tier - 1));
+    }
+    EXPECT_EQ(holiday.TiersOnOffer(), offered) << bought[0] << bought[1] << bought[2] << bought[3];
+  }
 }
 
 TEST_F(OffersTest, AHolidayCardWithAMissingOrShortRowIsNotOffered) {
