@@ -82,7 +82,9 @@
 #include "game/wallet/energy_panel_controller.h"
 #include "game/wallet/reward_panel_controller.h"
 #include "hosts/standins/sign_in_sheet.h"
+#include "hosts/standins/stand_in_sheet.h"
 #include "hosts/standins/tip_card.h"
+#include "platform/consent.h"
 #include "platform/device_clock.h"
 #include "platform/files.h"
 #include "playtest/jobs.h"
@@ -286,6 +288,22 @@ std::function<Popup&(Driver&)> OverLevelMap() {
   };
 }
 
+template <class Panel>
+Popup& Opened(Driver& game) {
+  game.Step();
+  if (Panel* panel = FindOpenPopup<Panel>()) return *panel;
+  throw DriverError("the pop-up did not open");
+}
+
+// An event's panel explains its rules behind its info button.
+Popup& PressInfo(Driver& game) {
+  game.Wait(1);
+  for (Button* button : FindAllOnStage<Button>()) {
+    if (button->name == "info") button->action();
+  }
+  return Opened<EventRulesPanel>(game);
+}
+
 // The creative of a house advert: a picture of one of our own kitchens, kept where a downloaded one would be.
 AdsElement HouseCreative() {
   const std::string name = "gallery_creative.png";
@@ -362,6 +380,14 @@ std::vector<Exhibit> MenuExhibits() {
       {"stand_in_advert", [](Driver&) -> Popup& { return StandInSheet::Show<TipCard>(0, true); }},
       {"stand_in_sign_in", [](Driver&) -> Popup& { return StandInSheet::Show<SignInSheet>(); }},
       {"consent", Opens<GDPRPopup>()},
+      {"stand_in_consent",
+       [](Driver& game) -> Popup& {
+         // As on a device in the European Economic Area, where the form is due.
+         Consent::Instance().UpdateInformation({.debugEeaGeography = true}, [](const auto&) {});
+         game.Wait(0.2);
+         Consent::Instance().ShowFormIfRequired([](const auto&) {});
+         return Opened<StandInSheet>(game);
+       }},
       {"no_internet", Opens<NoInternetPanel>()},
       {"message", [](Driver&) -> Popup& { return ItemMessagePanel::Show(Tr("no_internet_title")); }},
       {"top_up", Opens<UpgradeWithRubyPanel>(900, std::function<void()>{}, std::string())},
@@ -384,6 +410,20 @@ std::vector<Exhibit> MenuExhibits() {
          harvest::StartRun();
          harvest::Join();
          return ShowPopup<OrangeHarvestPanelController>();
+       }},
+      {"harvest_rules",
+       [](Driver& game) -> Popup& {
+         harvest::StartRun();
+         harvest::Join();
+         ShowPopup<OrangeHarvestPanelController>();
+         return PressInfo(game);
+       }},
+      {"pass_rules",
+       [](Driver& game) -> Popup& {
+         event_pass::StartSeason();
+         event_pass::Join();
+         ShowPopup<EventPassPanelController>();
+         return PressInfo(game);
        }},
       {"christmas", Opens<ChristmasPanel>()},
       {"zone_welcome", Opens<ZoneIntroduction>(1)},
