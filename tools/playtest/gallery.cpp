@@ -35,6 +35,7 @@
 #include "game/level/boosters/game_play_buy_ruby.h"
 #include "game/level/game_controller.h"
 #include "game/level/panels/quit_panel_controller.h"
+#include "game/level/rescue/end_game_item_panel.h"
 #include "game/menu/account/log_out_controller.h"
 #include "game/menu/account/login_panel_controller.h"
 #include "game/menu/daily/daily_reward_controller.h"
@@ -65,6 +66,7 @@
 #include "game/menu/zones/zone_introduction.h"
 #include "game/menu/zones/zone_unlock_panel_controller.h"
 #include "game/menu/zones/zones.h"
+#include "game/online/adverts/ads_controller.h"
 #include "game/online/adverts/house/campaigns.h"
 #include "game/online/adverts/house/house_advert_views.h"
 #include "game/online/cloud/account_alert.h"
@@ -76,6 +78,7 @@
 #include "game/shop/sales/packs_logic_controller.h"
 #include "game/shop/sales/starter_pack_controller.h"
 #include "game/shop/stalls/shop_controller.h"
+#include "game/shop/stalls/shop_stock.h"
 #include "game/shop/upgrade_with_ruby_panel.h"
 #include "game/startup/gdpr_popup.h"
 #include "game/ui/item_message_panel.h"
@@ -87,6 +90,7 @@
 #include "platform/consent.h"
 #include "platform/device_clock.h"
 #include "platform/files.h"
+#include "platform/store.h"
 #include "playtest/jobs.h"
 #include "playtest/verbs.h"
 
@@ -241,6 +245,16 @@ void WalkLevelPanels(Camera& camera) {
   }
   game.WaitUntil([] { return UIController::Instance().GetCurrentUi() == UIType::LoseGamePanel; }, 5);
   camera.Shoot("level_lose");
+
+  // With the item in stock and no video left to watch, the offer is to use one.
+  DataController::Instance().AddItem(ItemType::Add_Seconds, 2);
+  for (int watched = 0; watched < 20 && AdsController::Instance().CanShowAds(EndGameItemPanel::kAdsName); ++watched) {
+    AdsController::Instance().OnWatchAdsCompleted(EndGameItemPanel::kAdsName);
+  }
+  EnterLevel({1, 10});
+  game.Step();
+  game.WaitUntil([] { return UIController::Instance().GetCurrentUi() == UIType::UseItemPanel; }, 600);
+  camera.Shoot("level_rescue_use");
 }
 
 // The end panels of an event restaurant's level: won at once, then lost by standing idle.
@@ -379,6 +393,11 @@ std::vector<Exhibit> MenuExhibits() {
       {"house_advert", [](Driver&) -> Popup& { return ShowPopup<ZarnInterstitialAds>(HouseCreative(), [] {}); }},
       {"stand_in_advert", [](Driver&) -> Popup& { return StandInSheet::Show<TipCard>(0, true); }},
       {"stand_in_sign_in", [](Driver&) -> Popup& { return StandInSheet::Show<SignInSheet>(); }},
+      {"stand_in_purchase",
+       [](Driver& game) -> Popup& {
+         Store::Instance().Buy(RubyPacksOnSale().front().ProductOnSale());
+         return Opened<StandInSheet>(game);
+       }},
       {"consent", Opens<GDPRPopup>()},
       {"stand_in_consent",
        [](Driver& game) -> Popup& {
