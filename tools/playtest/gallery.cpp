@@ -310,9 +310,9 @@ Popup& Opened(Driver& game) {
 }
 
 // An event's panel explains its rules behind its info button.
-Popup& PressInfo(Driver& game) {
+Popup& PressInfo(Driver& game, Popup& eventPanel) {
   game.Wait(1);
-  for (Button* button : FindAllOnStage<Button>()) {
+  for (Button* button : eventPanel.FindAll<Button>()) {
     if (button->name == "info") button->action();
   }
   return Opened<EventRulesPanel>(game);
@@ -434,15 +434,13 @@ std::vector<Exhibit> MenuExhibits() {
        [](Driver& game) -> Popup& {
          harvest::StartRun();
          harvest::Join();
-         ShowPopup<OrangeHarvestPanelController>();
-         return PressInfo(game);
+         return PressInfo(game, ShowPopup<OrangeHarvestPanelController>());
        }},
       {"pass_rules",
        [](Driver& game) -> Popup& {
          event_pass::StartSeason();
          event_pass::Join();
-         ShowPopup<EventPassPanelController>();
-         return PressInfo(game);
+         return PressInfo(game, ShowPopup<EventPassPanelController>());
        }},
       {"christmas", Opens<ChristmasPanel>()},
       {"zone_welcome", Opens<ZoneIntroduction>(1)},
@@ -468,6 +466,12 @@ void ShowExhibit(Camera& camera, const std::string& name, const std::function<Po
     game.Wait(0.6);
     if (UIController::Instance().GetCurrentUi() == top) break;
   }
+  // What the back key cannot close, such as an event's first tour, goes as well, so that the next picture is clean.
+  for (EventTutorial* tour : FindAllOnStage<EventTutorial>()) tour->Destroy();
+  for (Popup* left : FindAllOnStage<Popup>()) {
+    if (!left->IsClosing()) left->Close();
+  }
+  game.Wait(0.6);
 }
 
 // The map of each zone, and every pop-up of the menu.
