@@ -23,6 +23,7 @@ FreeBoostPanelController::FreeBoostPanelController(std::function<void()> onDrawn
       iconImage(Body().AddAt<Image>(kHub, "", Vec2(180))),
       caption(Body().AddAt<Label>({0, 245}, "", theme::kFigure, Vec2{640, 70})) {
   highLight.SetActive(false);
+  Body().AddAt<Image>(kHub + Vec2{248, 0}, "restaurant/wheel_pointer");
   Spin(wheel, 1.2f);
   // The key would close the map underneath, which is about to start the level.
   UIController::Instance().SetCanBack(false);
