@@ -78,8 +78,13 @@ TEST_F(Languages, TheFirstStartFollowsTheSystemAndAChoiceOverridesIt) {
     Launch();
     ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("play"); }, 20));
     EXPECT_EQ(Localization::Instance().Current().name, c.language) << c.system;
-    // The title screen keeps what it found, so the language stays if the system's changes.
-    EXPECT_EQ(Settings::Instance().GetString("language_code"), std::string(Localization::Instance().Current().code));
+    // The title screen keeps what it found, so the language stays if the system's changes; a language that is not
+    // ours is not kept, so the next start tries again.
+    if (std::string_view(c.system) == "tlh") {
+      EXPECT_FALSE(Settings::Instance().HasKey("language_code"));
+    } else {
+      EXPECT_EQ(Settings::Instance().GetString("language_code"), std::string(Localization::Instance().Current().code));
+    }
   }
   setenv("LANGUAGE", "fr", 1);
   options.dataFolder = scratch / "ja_JP.UTF-8";

@@ -9,6 +9,7 @@
 #include "game/foundation/player/player_classify_controller.h"
 #include "game/foundation/remote/christmas_calendar_data_controller.h"
 #include "game/startup/gdpr_popup.h"
+#include "platform/device.h"
 #include "platform/settings.h"
 
 namespace dravola {
@@ -58,8 +59,11 @@ void LoginController::AddStreet(bool isChristmas) {
 void LoginController::Start() {
   Settings& settings = Settings::Instance();
   settings.SetInt(stored::kFirstPlay, 1);
-  if (!settings.HasKey(stored::kLanguageCode)) {
-    settings.SetString(stored::kLanguageCode, std::string(Localization::Instance().Current().code));
+  // Only a system language of ours is kept. With another the game reads English, and the next start tries again.
+  const Language& current = Localization::Instance().Current();
+  const std::string system = Device::Instance().SystemLanguage();
+  if (!settings.HasKey(stored::kLanguageCode) && (current.iso == system || current.code == system)) {
+    settings.SetString(stored::kLanguageCode, std::string(current.code));
   }
   AudioController::Instance().PlayMusic("menu", true);
 }
