@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/assets.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text.h"
@@ -190,16 +192,31 @@ TEST_F(Tutorials, TheComboLessonBeginsAfterAMomentAndPaysItsBonus) {
   EXPECT_EQ(Events("tut_first_combo").size(), 1u);
 }
 
+// The step after a machine starts waits for its work time and a margin, or only a moment with instant cooking; the
+// burger's grill waits its full time either way.
 TEST_F(Tutorials, TheMachineStepWaitsForTheWorkTimeOrAMomentWithInstantCooking) {
-  for (const bool isInstant : {false, true}) {
-    SCOPED_TRACE(isInstant);
-    Reach({4, 1});
-    if (isInstant) Catalogue().AddItem(ItemType::Instant_Cook);
-    Enter("Restaurant4_1");
-    TapSteps(2);
-    const int machineId = FindOnStage<Kitchen>()->Get<Machine>(Field::Parse(R"("pot_1")", "the test")).Id();
-    const double workTime = DataController::Instance().GetMachineWorkTime(machineId);
-    EXPECT_NEAR(WaitForStep(), isInstant ? 0.2 : workTime + 0.1, 0.05);
+  const struct {
+    const char* scene;
+    const char* machine;
+    double margin;
+    bool waitsInFull;
+  } kWaits[]{
+      {"Restaurant4_1", "pot_1", 0.1, false},  {"Restaurant2_1", "patty_grill_1", 0.1, true},
+      {"Restaurant3_2", "churn", 0.25, false}, {"Restaurant7_3", "juicer", 0.25, false},
+      {"Restaurant8_2", "pan_1", 0.1, false},  {"Restaurant12_1", "dimple_pan", 0.25, false},
+  };
+  for (const auto& wait : kWaits) {
+    for (const bool isInstant : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, instant cooking {}", wait.scene, isInstant));
+      Reach(kScenes.at(wait.scene));
+      if (isInstant) Catalogue().AddItem(ItemType::Instant_Cook);
+      Enter(wait.scene);
+      TapSteps(2);
+      const int machineId =
+          FindOnStage<Kitchen>()->Get<Machine>(Field::Parse(fmt::format(R"("{}")", wait.machine), "the test")).Id();
+      const double workTime = DataController::Instance().GetMachineWorkTime(machineId);
+      EXPECT_NEAR(WaitForStep(), isInstant && !wait.waitsInFull ? 0.2 : workTime + wait.margin, 0.05);
+    }
   }
 }
 
