@@ -134,6 +134,16 @@ TEST_F(LevelMapTest, EveryTutorialHasItsSceneAndGivesWayOnceWon) {
   EXPECT_EQ(SceneOf({1, 2}), "Restaurant1");
 }
 
+// A restaurant's tutorials are data: a new scene file names the level that it stands in for.
+TEST_F(LevelMapTest, ATutorialSceneIsFoundByTheLevelThatItsFileNames) {
+  options.extraAssets["kitchens/Restaurant13_2.json"] =
+      R"({"kitchen": "Restaurant13", "level": 7, "tutorial": "MachineTutorial", "customers": []})";
+  PreparePlayer({1, 1});
+  EXPECT_EQ(SceneOf({13, 7}), "Restaurant13_2");
+  EXPECT_EQ(SceneOf({13, 8}), "Restaurant13");
+  EXPECT_EQ(SceneOf({13, 1}), "Restaurant13_1");
+}
+
 TEST_F(LevelMapTest, TheLastKeyFliesIntoTheBoxWhichOpensOntoTheNextStep) {
   PreparePlayer({1, 5});
   JustWon({1, 5});

@@ -1,3 +1,4 @@
+#include "engine/core/assets.h"
 #include "engine/scene/stage.h"
 #include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/player/data_controller.h"
@@ -153,6 +154,19 @@ TEST_F(MainMenu, TheZoneAndTheSignpostFollowTheKeys) {
     EXPECT_EQ(zones::OfferedFrom(0), c.offeredFromFirst) << c.reached.chapter;
     EXPECT_EQ(zones::OfferedFrom(1), c.offeredFromSecond) << c.reached.chapter;
   }
+}
+
+// The maps say which restaurants each zone holds, so a new restaurant needs no code.
+TEST_F(MainMenu, AZoneHoldsWhatItsMapPlaces) {
+  LaunchEmpty();
+  EXPECT_EQ(zones::LastRestaurant(), 14);
+  std::string zone2 = *Assets::Instance().Read("maps/zone2.json");
+  zone2.insert(zone2.find('{', zone2.find("\"restaurants\"")), R"({"id": 15, "at": [0, 0]}, )");
+  options.extraAssets["maps/zone2.json"] = zone2;
+  LaunchEmpty();
+  EXPECT_EQ(zones::All()[2].firstRestaurant, 11);
+  EXPECT_EQ(zones::LastRestaurant(), 15);
+  EXPECT_EQ(zones::All()[1].lastRestaurant, 10);
 }
 
 TEST_F(MainMenu, OnlyAnIslandThatIsBuiltAndUnlockedCanBeEntered) {

@@ -4,6 +4,7 @@
 
 #include "engine/draw/pictures.h"
 #include "game/foundation/remote/remote_keys.h"
+#include "game/menu/zones/zones.h"
 #include "hosts/desktop/system/disk_assets.h"
 
 namespace dravola {
@@ -57,6 +58,11 @@ std::vector<ShippedRestaurant> ReadShippedRestaurants() {
 std::string LevelFileOf(LevelId level) {
   return fmt::format("{}/{}.json", IsEventChapter(level.chapter) ? kEventLevelsFolder : kLevelsFolder,
                      remote_key::Level(level));
+}
+
+int ShippedLastRestaurant() {
+  const DiskAssets assets;
+  return zones::LastRestaurant();
 }
 
 }  // namespace dravola

@@ -27,6 +27,9 @@ struct ShippedRestaurant {
 // The event restaurants come last. Throws DataError.
 std::vector<ShippedRestaurant> ReadShippedRestaurants();
 
+// The last restaurant on the zone maps.
+int ShippedLastRestaurant();
+
 // Within the assets.
 std::string LevelFileOf(LevelId level);
 

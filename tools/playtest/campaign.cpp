@@ -4,9 +4,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "balance/shipped.h"
 #include "driver/scratch_folder.h"
 #include "game/foundation/player/data_controller.h"
-#include "game/menu/zones/zones.h"
 #include "playtest/outing.h"
 #include "playtest/players/campaigner.h"
 #include "playtest/verbs.h"
@@ -14,11 +14,9 @@
 namespace dravola {
 namespace {
 
-constexpr int kLastRestaurant = zones::kAll.back().lastRestaurant;
-
 struct CampaignOptions {
   std::uint64_t seed = 1;
-  int until = kLastRestaurant;
+  int until = ShippedLastRestaurant();
   std::string player = "skilled";
   std::string dataFolder;
   std::string utc = DriverOptions().utc.ToIso();
@@ -94,7 +92,7 @@ Verb CampaignVerb(CLI::App& command) {
   command.add_option("--seed", options->seed)->capture_default_str();
   command.add_option("--until", options->until, "The last restaurant to complete")
       ->type_name("RESTAURANT")
-      ->check(CLI::Range(1, kLastRestaurant));
+      ->check(CLI::Range(1, options->until));
   command.add_option("--player", options->player)->check(CLI::IsMember({"skilled", "casual"}))->capture_default_str();
   command.add_option("--utc", options->utc, "The device clock at the start")
       ->check([](const std::string& text) { return DateTime::FromIso(text) ? "" : "not a time"; })

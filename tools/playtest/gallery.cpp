@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "balance/shipped.h"
 #include "driver/commands.h"
 #include "driver/driver.h"
 #include "driver/progress.h"
@@ -528,7 +529,7 @@ std::vector<Walk> Walks() {
     walks.push_back({fmt::format("menu {}", first / kExhibitsPerWalk),
                      [first](Camera& camera) { WalkMenu(camera, first, kExhibitsPerWalk); }});
   }
-  for (int chapter = 1; chapter <= zones::kAll.back().lastRestaurant; ++chapter) {
+  for (int chapter = 1, last = ShippedLastRestaurant(); chapter <= last; ++chapter) {
     walks.push_back({fmt::format("kitchen {}", chapter), [chapter](Camera& camera) { WalkKitchen(camera, chapter); }});
   }
   for (const int chapter : kEventRestaurants) {

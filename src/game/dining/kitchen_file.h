@@ -12,6 +12,8 @@ struct KitchenFile {
   // By scene name, such as "Restaurant2" or "Restaurant2_1". Throws DataError.
   static KitchenFile Read(const std::string& sceneName);
   static bool Exists(const std::string& sceneName);
+  // The level that a tutorial scene stands in for, read from its own file alone; 0 for none. Throws DataError.
+  static int TutorialLevel(const std::string& sceneName);
 
   bool IsTutorial() const { return scene["tutorial"].Exists(); }
   bool IsEvent() const { return kitchen["event"].Or(false); }

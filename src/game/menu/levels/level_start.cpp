@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/dining/kitchen_file.h"
 #include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/scenes/scene_controller.h"
@@ -15,38 +16,22 @@ namespace {
 
 constexpr char kFurthestLevelKey[] = "current_level";
 
-// For each restaurant, the levels of its tutorials "Restaurant<chapter>_1", "_2" ... The very first of them is
-// reached from the title screen only.
-constexpr std::array<std::array<int, 4>, 14> kTutorialLevels{{
-    {0, 2},
-    {1, 5, 25},
-    {1, 8, 30},
-    {1, 5},
-    {1, 8},
-    {1},
-    {1, 5, 15},
-    {1, 3, 10, 18},
-    {1, 5, 11},
-    {1, 3, 9},
-    {1, 3},
-    {1, 5, 18},
-    {1},
-    {1},
-}};
-
 // It teaches the pudding with a gift of some, so it is played only once.
 constexpr LevelId kPuddingTutorial{2, 25};
 constexpr int kFreePuddings = 3;
 
-// The tutorial's number in its restaurant; 0 when the level is played without one.
+// The tutorial's number in its restaurant; 0 when the level is played without one. A restaurant's tutorial scenes
+// are "Restaurant<chapter>_1", "_2" ..., and each file names the level that it stands in for. The very first has no
+// level: it is reached from the title screen only.
 int DueTutorial(LevelId level) {
   DataController& data = DataController::Instance();
-  if (level.chapter < 1 || level.chapter > std::ssize(kTutorialLevels)) return 0;
   if (data.GetLevelState(level.chapter, level.level) > 0) return 0;
   if (level == kPuddingTutorial && data.HasClaimFree(ItemType::Pudding)) return 0;
-  const auto& levels = kTutorialLevels[level.chapter - 1];
-  const auto found = std::ranges::find(levels, level.level);
-  return found == levels.end() ? 0 : static_cast<int>(found - levels.begin()) + 1;
+  for (int number = 1;; ++number) {
+    const std::string scene = fmt::format("Restaurant{}_{}", level.chapter, number);
+    if (!KitchenFile::Exists(scene)) return 0;
+    if (KitchenFile::TutorialLevel(scene) == level.level) return number;
+  }
 }
 
 }  // namespace

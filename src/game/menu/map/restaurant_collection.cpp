@@ -78,8 +78,8 @@ void RestaurantCollection::RefreshKeys() {
 
   signpostKeys->DestroyChildren();
   const int further = zone + 1;
-  if (further < zones::kCount && next == zones::kAll[further].firstRestaurant && !zones::IsOpen(further)) {
-    signpostKeys->Add<KeyCounter>(zones::kAll[further].keys);
+  if (further < zones::kCount && next == zones::All()[further].firstRestaurant && !zones::IsOpen(further)) {
+    signpostKeys->Add<KeyCounter>(zones::kKeys[further]);
   }
 }
 

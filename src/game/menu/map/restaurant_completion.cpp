@@ -21,7 +21,8 @@ constexpr float kGlideSeconds = 0.5f;
 constexpr float kAdmireSeconds = 1;
 
 bool EndsZone(int chapter) {
-  return std::ranges::find(zones::kAll, chapter, &zones::Zone::lastRestaurant) != zones::kAll.end();
+  const auto zones = zones::All();
+  return std::ranges::find(zones, chapter, &zones::Zone::lastRestaurant) != zones.end();
 }
 
 void ShowSwitchZoneTutorial(RestaurantCollection& map) {
@@ -59,7 +60,7 @@ Routine CompleteRestaurant(RestaurantCollection& map) {
 
   if (EndsZone(chapter)) {
     map.InitiateResBtns();
-    if (chapter != zones::kAll.back().lastRestaurant) RewardZone(map);
+    if (chapter != zones::LastRestaurant()) RewardZone(map);
   } else {
     RestaurantButton* next = map.GetRestaurantById(chapter + 1);
     if (next != nullptr) map.GlideTo(*next);

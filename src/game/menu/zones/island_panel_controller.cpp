@@ -33,7 +33,7 @@ IslandElement::IslandElement(int index, std::function<void()> onClick)
   if (index < zones::kCount && !zones::IsOpen(index)) {
     island.grey = true;
     Sway(Face().AddAt<Image>({0, -20}, "icons/lock", Vec2(170)));
-    Face().AddAt<KeyCounter>({0, 140}, zones::kAll[index].keys).SetScale(1.4f);
+    Face().AddAt<KeyCounter>({0, 140}, zones::kKeys[index]).SetScale(1.4f);
   }
 }
 

@@ -18,7 +18,7 @@ ZoneUnlockPanelController::ZoneUnlockPanelController(int zone, bool isOpen)
     AddOpenPlace(Body(), island, Tr("zone_open_message"));
     AddButton("go", Tr("zone_go"), theme::kGo, [zone] { zones::Enter(zone); });
   } else if (zone < zones::kCount) {
-    AddLockedPlace(Body(), island, zones::kAll[zone].keys);
+    AddLockedPlace(Body(), island, zones::kKeys[zone]);
     AddButton("find", Tr("res_find_keys"), theme::kGo, [this] {
       Close();
       MainMenuController::Instance().OpenLastestRestaurant();

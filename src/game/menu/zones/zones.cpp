@@ -1,5 +1,11 @@
 #include "game/menu/zones/zones.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/assets.h"
 #include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/scenes/scene_controller.h"
@@ -13,7 +19,24 @@ bool Exists(int zone) { return zone >= 0 && zone < kCount; }
 
 }  // namespace
 
-bool IsOpen(int zone) { return Exists(zone) && DataController::Instance().GetTotalKeyGranted() >= kAll[zone].keys; }
+std::array<Zone, kCount> All() {
+  std::array<Zone, kCount> zones{};
+  for (int zone = 0; zone < kCount; ++zone) {
+    const Field places = Assets::Instance().ReadData(fmt::format("maps/zone{}.json", zone))["restaurants"];
+    int first = std::numeric_limits<int>::max(), last = 0;
+    for (const Field& place : places.Items()) {
+      first = std::min(first, place["id"].As<int>());
+      last = std::max(last, place["id"].As<int>());
+    }
+    if (last == 0) places.Fail("expected at least one");
+    zones[zone] = {first, last, kKeys[zone]};
+  }
+  return zones;
+}
+
+int LastRestaurant() { return All().back().lastRestaurant; }
+
+bool IsOpen(int zone) { return Exists(zone) && DataController::Instance().GetTotalKeyGranted() >= kKeys[zone]; }
 
 Text NameOf(int zone) { return Exists(zone) ? Tr("zone_name_" + std::to_string(zone)) : Tr("res_comming_soon"); }
 
@@ -25,7 +48,8 @@ int Settle() {
   if (Exists(zone)) return zone;
 
   const int next = NextRestaurantToUnlock();
-  for (zone = 0; zone + 1 < kCount && next > kAll[zone].lastRestaurant;) ++zone;
+  const std::array<Zone, kCount> zones = All();
+  for (zone = 0; zone + 1 < kCount && next > zones[zone].lastRestaurant;) ++zone;
   settings.SetInt(kZoneIndexKey, zone);
   return zone;
 }
@@ -56,6 +80,6 @@ int NextRestaurantToUnlock() {
   return DataController::Instance().GetRestaurantById(latest + 1) != nullptr ? latest + 1 : latest;
 }
 
-int FurthestRestaurant(int zone) { return std::min(LatestOpenRestaurant(), kAll.at(zone).lastRestaurant); }
+int FurthestRestaurant(int zone) { return std::min(LatestOpenRestaurant(), All().at(zone).lastRestaurant); }
 
 }  // namespace dravola::zones

@@ -1,4 +1,5 @@
-// The three zones: which restaurants they hold, the keys that open them, and which one the menu shows.
+// The three zones: which restaurants they hold, the keys that open them, and which one the menu shows. A zone holds
+// the restaurants that its map (assets/maps/zone<N>.json) places, so a new restaurant is data.
 #pragma once
 
 #include <array>
@@ -14,9 +15,13 @@ struct Zone {
   int keys;
 };
 
-inline constexpr std::array<Zone, 3> kAll{{{1, 6, 0}, {7, 10, 205}, {11, 14, 325}}};
-inline constexpr int kCount = kAll.size();
+inline constexpr std::array kKeys{0, 205, 325};
+inline constexpr int kCount = kKeys.size();
 inline constexpr char kZoneIndexKey[] = "zone_index";
+
+// Read from the maps; throws DataError for a map that places no restaurant.
+std::array<Zone, kCount> All();
+int LastRestaurant();
 
 // False for an island that has no map yet.
 bool IsOpen(int zone);
