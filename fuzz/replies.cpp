@@ -14,6 +14,17 @@ using namespace dravola;
 
 namespace {
 
+bool LeadsOut(std::string_view path) {
+  if (path.empty() || path.starts_with('/')) return true;
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view step = path.substr(start, end - start);
+    if (step.empty() || step == "." || step == "..") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 void ReadCloudRecord(std::string_view reply) {
   const DatabaseClient cloud = DatabaseClient::Parse(reply);
   const std::string written = cloud.ToJson();
@@ -30,9 +41,9 @@ void ReadCampaigns(std::string_view reply) {
     campaigns.IsCampaignNew(campaign);
     for (const AdsElement& element : campaign.arrImages) {
       // A name from the server never leads out of the data folder.
-      if (const auto path = element.GetAdsPath();
-          path && (path->find("..") != std::string::npos || path->starts_with('/')))
+      if (const auto path = element.GetAdsPath(); path && LeadsOut(*path)) {
         fuzz::Fail(fmt::format("the creative {:?} would be kept at {}", element.name, *path));
+      }
     }
   }
 }
