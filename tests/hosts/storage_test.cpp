@@ -1,6 +1,8 @@
 #include <bit>
+#include <filesystem>
 
 #include "app/game.h"
+#include "game/foundation/record/record_file.h"
 #include "support/game_test.h"
 
 namespace dravola {
@@ -43,6 +45,28 @@ TEST_F(StorageTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(files.Write("data.dat", "new"));
   EXPECT_EQ(files.Read("data.dat"), "old");
   EXPECT_TRUE(Logged("Could not write"));
+}
+
+TEST_F(StorageTest, OnAFullDiskTheLastSaveIsKeptAndTheNextOneTriesAgain) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "this system has no /dev/full";
+  DiskFiles files(options.dataFolder);
+  RecordFile file("data.dat");
+  GameData record;
+  record.gold = 5;
+  file.Save(record);
+  // Every write to the temporary file now fails as on a full disk.
+  const std::string draft = options.dataFolder + "/data.dat.tmp";
+  std::filesystem::create_symlink("/dev/full", draft);
+  record.gold = 9;
+  file.Save(record);
+  EXPECT_TRUE(file.HasLastSaveFailed());
+  EXPECT_TRUE(Logged("data.dat: No space left on device. The old file is kept."));
+  EXPECT_EQ(file.Load().value_or(GameData()).gold, 5);
+
+  ASSERT_FALSE(std::filesystem::is_symlink(draft));
+  file.Save(record);
+  EXPECT_FALSE(file.HasLastSaveFailed());
+  EXPECT_EQ(file.Load().value_or(GameData()).gold, 9);
 }
 
 TEST_F(StorageTest, NoNameLeadsOutOfTheFolderAndNoSecondGameGetsIn) {

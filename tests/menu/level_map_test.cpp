@@ -240,5 +240,18 @@ TEST_F(LevelMapTest, TheGoldGiftIsForAPlayerWhoIsShortOfGold) {
   EXPECT_EQ(Settings::Instance().GetInt(stored::kDeclinedTopUp), 0);
 }
 
+TEST_F(LevelMapTest, TheGoldGiftGivesWayToAShopOpenedBeforeItsTurn) {
+  PreparePlayer({1, 7});
+  Open();
+  game->Tap("restaurant/close");
+  game->Tap("balances/add_rubies");
+  game->Wait(1);
+  ASSERT_EQ(Stack(), std::vector{UIType::ShopPanel});
+  // The shop offers rubies as it closes, and the gold gift is not put on top of them.
+  game->Back();
+  game->Wait(2);
+  EXPECT_LE(std::ranges::count(Stack(), UIType::FreeCoinPanel), 1);
+}
+
 }  // namespace
 }  // namespace dravola

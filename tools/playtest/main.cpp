@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   add("levels", "Plays every stage of every level, without boosters", LevelsVerb);
   add("campaign", "Plays a new install through the menus to the last key", CampaignVerb);
   add("monkey", "Plays at random, looking for crashes and stuck screens", MonkeyVerb);
+  add("kills", "Kills the game at random instants of play, and checks what the next start finds", KillsVerb);
   add("gallery", "Takes a picture of every kitchen, screen and pop-up", GalleryVerb);
   CLI11_PARSE(app, argc, argv);
 

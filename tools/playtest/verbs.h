@@ -16,6 +16,7 @@ using Verb = std::function<bool(int jobs)>;
 Verb LevelsVerb(CLI::App& command);
 Verb CampaignVerb(CLI::App& command);
 Verb MonkeyVerb(CLI::App& command);
+Verb KillsVerb(CLI::App& command);
 Verb GalleryVerb(CLI::App& command);
 
 }  // namespace dravola

@@ -19,7 +19,10 @@ std::string Text::Resolve() const {
   return text;
 }
 
-bool Text::operator==(const Text& other) const = default;
+// Spelt out: clang cannot default the comparison of a type that holds a list of itself.
+bool Text::operator==(const Text& other) const {
+  return literal == other.literal && key == other.key && arguments == other.arguments;
+}
 
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {

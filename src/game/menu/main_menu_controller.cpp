@@ -101,7 +101,8 @@ void MainMenuController::OpenDetailPanel(DetailTab tab) {
 }
 
 void MainMenuController::OfferGoldGift() {
-  if (hasShowFreeCoin) return;
+  // Another panel may have opened since the restaurant's closed, the shop's ruby offer among them; the gift waits.
+  if (hasShowFreeCoin || UIController::Instance().StackLenght() > 0) return;
   const std::optional<int> gold = DrawGoldGift();
   hasShowFreeCoin = gold.has_value();
   if (gold) FreeCoinPanelController::Spawn(Gift::Gold, *gold);
