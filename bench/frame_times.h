@@ -14,6 +14,8 @@
 
 namespace dravola {
 
+constexpr int kRestaurants = 14;
+
 template <class Operation>
 double MillisecondsOf(Operation&& operation) {
   const auto start = std::chrono::steady_clock::now();

@@ -59,7 +59,8 @@ void BusyKitchenFrame(benchmark::State& state) {
   if (CustomerFactory::Instance().FreeSeatCount() > 0) state.SkipWithError("a seat is still free");
   MeasureFrames(state, driver, keepBusy);
 }
-BENCHMARK(BusyKitchenFrame)->Arg(1)->Arg(2)->Arg(12)->Iterations(3000);
+// Every restaurant: the busiest is the one that counts.
+BENCHMARK(BusyKitchenFrame)->DenseRange(1, kRestaurants)->Iterations(3000);
 
 }  // namespace
 }  // namespace dravola

@@ -1,37 +1,61 @@
 #include "driver/progress.h"
 #include "frame_times.h"
+#include "game/foundation/player/data_controller.h"
 #include "game/foundation/scenes/scene_names.h"
 
 namespace dravola {
 namespace {
 
-double MedianFrame(bool isFinished, bool isMenu) {
+constexpr int kFrames = 600;
+
+std::vector<double> Frames(Driver& driver, int count) {
+  DrawList list;
+  std::vector<double> times(count);
+  for (double& time : times) time = TimeFrame(driver, list);
+  return times;
+}
+
+// The menu shows the record, so each game opens its own.
+double MedianMenuFrame(bool isFinished) {
   BareGame game;
-  if (isFinished) {
-    FinishGame();
-    // The same kitchen for both: what is measured is the weight of the record.
-    UpgradeRestaurant(1, 1);
-  }
+  if (isFinished) FinishGame();
   WinUpTo({1, 1});
   SeeMenuHints();
-  if (isMenu) {
-    Scenes::Instance().Load(scene::kMainMenu);
-  } else {
-    EnterLevel({1, 1});
-  }
+  Scenes::Instance().Load(scene::kMainMenu);
+  game.driver.Wait(10);
+  return Percentile(Frames(game.driver, kFrames), 50);
+}
+
+// One kitchen, played in turns under a new game's record and a finished game's: what is measured is the weight of the
+// record, not a difference in customers.
+double KitchenFramesAgainstNew() {
+  constexpr int kTurns = 20;
+  BareGame game;
+  GameData& record = DataController::Instance().GetGameData();
+  WinUpTo({1, 1});
+  SeeMenuHints();
+  const GameData fresh = record;
+  FinishGame();
+  const GameData finished = record;
+  record = fresh;
+  EnterLevel({1, 1});
   game.driver.Wait(10);
 
-  DrawList list;
-  std::vector<double> times(600);
-  for (double& time : times) time = TimeFrame(game.driver, list);
-  return Percentile(times, 50);
+  std::vector<double> freshTimes, finishedTimes;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    record = fresh;
+    std::ranges::copy(Frames(game.driver, kFrames / kTurns), std::back_inserter(freshTimes));
+    record = finished;
+    std::ranges::copy(Frames(game.driver, kFrames / kTurns), std::back_inserter(finishedTimes));
+  }
+  return Percentile(finishedTimes, 50) / Percentile(freshTimes, 50);
 }
 
 // A long record must not slow the game down.
 void FinishedGameAgainstNew(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
-    state.counters["kitchen_times"] = MedianFrame(true, false) / MedianFrame(false, false);
-    state.counters["menu_times"] = MedianFrame(true, true) / MedianFrame(false, true);
+    state.counters["kitchen_times"] = KitchenFramesAgainstNew();
+    state.counters["menu_times"] = MedianMenuFrame(true) / MedianMenuFrame(false);
     state.counters["budget_times"] = 1.2;
   }
 }

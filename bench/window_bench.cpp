@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "app/game.h"
@@ -17,9 +18,12 @@
 namespace dravola {
 namespace {
 
-constexpr int kRestaurants = 14;
+// A frame is timed as the work it takes, not as the wait for the display's refresh.
+struct Unpaced {
+  Unpaced() { setenv("SDL_RENDER_VSYNC", "0", 1); }
+};
 
-struct WindowedGame : BareGame {
+struct WindowedGame : Unpaced, BareGame {
   WindowedGame() {
     FinishGame();
     SeeMenuHints();
@@ -69,22 +73,29 @@ double ResidentMegabytes() {
 void WindowFrameAgainstOnePicture(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     WindowedGame game;
-    Node& picture = ActiveScene().Add<Image>("loading/picture_0");
-    const double onePicture = game.SteadyFrame();
-    picture.Destroy();
+    Scenes::Instance().Register("one picture", [](Node& root) { root.Add<Image>("loading/picture_0"); });
+    // Measured again before each scene, since the load on the machine drifts.
+    const auto onePicture = [&game] {
+      Scenes::Instance().Load("one picture");
+      game.Frame();
+      const double time = game.SteadyFrame();
+      Scenes::Instance().Load(scene::kLogin);
+      game.Frame();
+      return time;
+    };
 
-    Scenes::Instance().Load(scene::kLogin);
-    game.Frame();
+    const double beforeKitchen = onePicture();
     game.SwitchToRestaurant(12);
     AutoPlayer player(game.driver, kSkilledPlayer);
     game.driver.WaitUntil([&player] { return player.Act(), false; }, 25);
     const double kitchen = game.SteadyFrame([&player] { player.Act(); });
+    const double beforeMenu = onePicture();
     game.SwitchTo(scene::kMainMenu);
     const double menu = game.SteadyFrame();
 
-    state.counters["one_picture_ms"] = onePicture;
-    state.counters["kitchen_times"] = kitchen / onePicture;
-    state.counters["menu_times"] = menu / onePicture;
+    state.counters["one_picture_ms"] = (beforeKitchen + beforeMenu) / 2;
+    state.counters["kitchen_times"] = kitchen / beforeKitchen;
+    state.counters["menu_times"] = menu / beforeMenu;
     state.counters["budget_times"] = 3;
   }
 }

@@ -41,18 +41,15 @@ void Play(const Options& options) {
 }  // namespace
 }  // namespace dravola
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app("Dazozod Dravola: cook, serve, and keep fourteen restaurants' customers smiling.");
   dravola::Options options;
   dravola::AddGameOptions(app, options);
   CLI11_PARSE(app, argc, argv);
   options.isAttended = true;
   options.seed = std::random_device()();
-
-  try {
-    dravola::Play(options);
-  } catch (const std::exception& error) {
-    std::cerr << "dravola: " << error.what() << '\n';
-    return 1;
-  }
+  dravola::Play(options);
+} catch (const std::exception& error) {
+  std::cerr << "dravola: " << error.what() << '\n';
+  return 1;
 }

@@ -36,7 +36,7 @@ class Adverts : public GameTest {
   static AdsController& Ads() { return AdsController::Instance(); }
   static TipAdverts& Mediation() { return *FindOnStage<TipAdverts>(); }
   std::function<void()> Note(std::string what) {
-    return [this, what] { calls.push_back(what); };
+    return [this, what = std::move(what)] { calls.push_back(what); };
   }
 
   Texts calls;

@@ -24,7 +24,9 @@ class BackEnd : public GameTest {
  protected:
   void Serve(Reply others, Reply login = {201, R"({"accessToken":"s3cret"})"}) {
     game.reset();
-    server.emplace([=](const Request& request) { return request.target == "/api/auth/login" ? login : others; });
+    server.emplace([others = std::move(others), login = std::move(login)](const Request& request) {
+      return request.target == "/api/auth/login" ? login : others;
+    });
     options.deployment = {{"backend.url", server->Url()}, {"app.id", "abc"}};
     LaunchEmpty();
   }

@@ -57,6 +57,7 @@ void KitchenMap::ReadMachines(const Kitchen& kitchen) {
       ovens.push_back(oven);
       continue;
     }
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a kitchen lists no empty places, whatever a cast answers.
     Supply& supply = Entry(machine->FoodId());
     supply.plates = InUse(machine->Plates());
     if (auto* burner = dynamic_cast<BurningMachine*>(machine)) {

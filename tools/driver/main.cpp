@@ -6,7 +6,7 @@
 #include "driver/commands.h"
 #include "driver/driver.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace dravola;
 
   CLI::App app("Plays Dazozod Dravola from commands on standard input; see docs/tools.md.");
@@ -24,14 +24,12 @@ int main(int argc, char** argv) {
   app.add_flag("--relaunch", relaunches, "Start the game again when it quits by itself");
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    Driver driver(options);
-    for (std::string line; !driver.App().stage.IsQuitRequested() && std::getline(std::cin, line);) {
-      if (line.find_first_not_of(" \t\r") != std::string::npos) std::cout << RunCommand(driver, line) << std::endl;
-      if (relaunches && driver.App().stage.IsQuitRequested()) driver.Restart();
-    }
-  } catch (const std::exception& error) {
-    std::cerr << "dravola-drive: " << error.what() << '\n';
-    return 1;
+  Driver driver(options);
+  for (std::string line; !driver.App().stage.IsQuitRequested() && std::getline(std::cin, line);) {
+    if (line.find_first_not_of(" \t\r") != std::string::npos) std::cout << RunCommand(driver, line) << std::endl;
+    if (relaunches && driver.App().stage.IsQuitRequested()) driver.Restart();
   }
+} catch (const std::exception& error) {
+  std::cerr << "dravola-drive: " << error.what() << '\n';
+  return 1;
 }

@@ -5,7 +5,7 @@
 #include "playtest/jobs.h"
 #include "playtest/verbs.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace dravola;
 
   CLI::App app("Tests Dazozod Dravola by playing it; see docs/tools.md.");
@@ -24,11 +24,8 @@ int main(int argc, char** argv) {
   add("kills", "Kills the game at random instants of play, and checks what the next start finds", KillsVerb);
   add("gallery", "Takes a picture of every kitchen, screen and pop-up", GalleryVerb);
   CLI11_PARSE(app, argc, argv);
-
-  try {
-    return verbs.at(app.get_subcommands().front())(jobs) ? 0 : 1;
-  } catch (const std::exception& error) {
-    std::cerr << "dravola-playtest: " << error.what() << '\n';
-    return 1;
-  }
+  return verbs.at(app.get_subcommands().front())(jobs) ? 0 : 1;
+} catch (const std::exception& error) {
+  std::cerr << "dravola-playtest: " << error.what() << '\n';
+  return 1;
 }

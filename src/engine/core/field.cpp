@@ -8,6 +8,7 @@
 
 namespace dravola {
 
+// NOLINTNEXTLINE(bugprone-exception-escape): moving a JSON tree and a string throws nothing.
 struct Field::Document {
   Json root;
   std::string source;

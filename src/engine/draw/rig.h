@@ -26,7 +26,6 @@ class Rig : public Node {
   void Play(std::string_view clip, Repeat repeat = Repeat::Loop, std::size_t track = 0, float clipSpeed = 1);
   // Back to the rest pose.
   void ClearTracks() { tracks = {}; }
-  bool HasClip(std::string_view clip) const { return data.clips.contains(clip); }
   std::string_view CurrentClip(std::size_t track = 0) const { return tracks.at(track).name; }
 
   void Draw(const Pen& pen) const override;

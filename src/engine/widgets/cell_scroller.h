@@ -11,7 +11,6 @@ class CellScroller : public Node {
  public:
   CellScroller(int cellCount, float cellWidth);
 
-  float Position() const { return place; }
   // How many cells to the right of the middle a cell stands, the short way round.
   float OffsetOf(int cell) const;
 

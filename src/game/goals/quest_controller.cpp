@@ -69,7 +69,8 @@ void QuestController::SaveToJson() {
 
 Routine QuestController::DrawAndLoad() {
   for (Quest& quest : registerQuests) quest.LoadFromJson();
-  if (SecondsToNextDraw() < 0 || std::ranges::count_if(registerQuests, &Quest::isActivated) < kTiers) co_await Draw();
+  if (SecondsToNextDraw() < 0 || std::ranges::count_if(registerQuests, &Quest::isActivated) < kTiers)
+    co_await DrawQuests();
   co_await Seconds(kSettleSeconds);
 
   for (Quest& quest : registerQuests) {
@@ -81,7 +82,7 @@ Routine QuestController::DrawAndLoad() {
 }
 
 // One file is written in a frame, so that a large pool does not stall the screen.
-Routine QuestController::Draw() {
+Routine QuestController::DrawQuests() {
   newQuestActived = true;
   SetClaimState(false);
   for (std::size_t row = 0; row < kTiers; ++row) AdsController::Instance().ResetAdsCount(RefreshPlacement(row));

@@ -42,7 +42,7 @@ class QuestController : public Service<QuestController> {
 
  private:
   Routine DrawAndLoad();
-  Routine Draw();
+  Routine DrawQuests();
   Quest* Pick(int tier, const std::vector<Quest*>& unlike);
 
   std::list<Quest> registerQuests;

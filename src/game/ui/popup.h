@@ -32,7 +32,6 @@ class Popup : public UIView {
 
   // Centred on the screen.
   Motion& Body() const { return body; }
-  Veil& Dimmer() const { return dimmer; }
   // Null without a board.
   Label* Title() const { return title; }
 

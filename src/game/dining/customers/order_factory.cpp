@@ -58,8 +58,11 @@ void OrderFactory::FillPool(int type, int wanted, const std::map<int, int>& perc
 
   int left = wanted;
   for (const int id : ids) {
+    // An id that is not listed was counted in `unlisted`.
+    // NOLINTBEGIN(clang-analyzer-core.DivideZero)
     const std::int64_t share =
         percents.contains(id) ? std::int64_t{percents.at(id)} * wanted / 100 : rest * wanted / (unlisted * 100);
+    // NOLINTEND(clang-analyzer-core.DivideZero)
     dishs[id] = static_cast<int>(std::clamp<std::int64_t>(id == ids.back() ? left : share, 0, wanted));
     left -= dishs[id];
   }

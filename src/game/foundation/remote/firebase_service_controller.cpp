@@ -56,7 +56,8 @@ void FirebaseServiceController::LoadToLoginScene() {
 
 std::string FirebaseServiceController::RemoteOr(const std::string& key, std::string fallback) const {
   const auto found = values.find(key);
-  return found == values.end() || found->second.empty() ? std::move(fallback) : found->second;
+  if (found == values.end() || found->second.empty()) return fallback;
+  return found->second;
 }
 
 std::optional<std::string> FirebaseServiceController::GetText(const std::string& key) const {

@@ -47,7 +47,7 @@ Routine ScriptedTutorial::Lead(std::size_t index) {
 
   if (step.script.onShow) step.script.onShow();
   if (step.script.event) AppMetricaTracking::Instance().LogEventTutorial(step.script.event);
-  shown = &step.panel.Show(*this, [this, index] { OnTap(index); });
+  shown = &step.panel.Show(*this, [this, index] { OnStepTapped(index); });
   Time::SetScale(0);
 }
 
@@ -62,7 +62,7 @@ float ScriptedTutorial::DelayOf(const Step& step) const {
   return step.workTime + delay.seconds;
 }
 
-void ScriptedTutorial::OnTap(std::size_t index) {
+void ScriptedTutorial::OnStepTapped(std::size_t index) {
   const Step& step = steps[index];
   Time::SetScale(1);
   shown->Destroy();

@@ -24,7 +24,7 @@ class ScriptedTutorial : public Node {
 
   Routine Lead(std::size_t index);
   float DelayOf(const Step& step) const;
-  void OnTap(std::size_t index);
+  void OnStepTapped(std::size_t index);
   void Lock(Station& station);
   void HandOver();
 

@@ -30,7 +30,9 @@ GamePlayBuyItemPanelController::GamePlayBuyItemPanelController(int itemId, std::
   AddCloseButton();
   AddRubyBalance(*this);
   if (closeCallBack) {
-    closed.Connect(*this, [this, closeCallBack] { Parent()->After(closeSeconds, closeCallBack).Real(); });
+    closed.Connect(*this, [this, closeCallBack = std::move(closeCallBack)] {
+      Parent()->After(closeSeconds, closeCallBack).Real();
+    });
   }
 }
 

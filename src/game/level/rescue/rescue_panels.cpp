@@ -27,7 +27,7 @@ void AddStock(Node& card, int itemId) {
 
 }  // namespace
 
-FreeItemPanel::FreeItemPanel(EndGameItemPanel& chooser, RescueOffer offer)
+FreeItemPanel::FreeItemPanel(EndGameItemPanel& chooser, const RescueOffer& offer)
     : Popup("rescue_gift", UIType::FreeItemPanel, offer.reason, kOneCardBoard), chooser(chooser), offer(offer) {
   AddRays(Body(), {}, 1500).SetDepth(-1);
   Node& card = AddRescueCard(Body(), {170, kMiddle.y}, offer, RescueStrength::Item);

@@ -10,7 +10,7 @@ namespace dravola {
 // does nothing over it.
 class FreeItemPanel : public Popup {
  public:
-  FreeItemPanel(EndGameItemPanel& chooser, RescueOffer offer);
+  FreeItemPanel(EndGameItemPanel& chooser, const RescueOffer& offer);
 
   void OnClickClaimFreeItem();
   void OnHide() override {}

@@ -52,7 +52,7 @@ void AdsController::ResetData() {
 void AdsController::SaveAdsData() const { WriteSaveFile(kCountersFile, adsDataCollection.ToText()); }
 
 void AdsController::WatchVideo(const std::string& adsName, const std::string& namePlace, Callback onReward,
-                               Callback onNoReward) {
+                               const Callback& onNoReward) {
   ReportAvailability("rewarded", namePlace, CanOfferVideo(adsName));
   const auto countAndReward = [this, adsName, onReward = std::move(onReward)] {
     OnWatchAdsCompleted(adsName);
@@ -72,7 +72,8 @@ bool AdsController::CanShowAds(const std::string& adsName) {
   return counter.CanShowAds(GetAdsSettingByName(counter.adsName), LocalStamp());
 }
 
-void AdsController::ShowVideoReward(Callback onUserEarnedReward, Callback onAdClosed, const std::string& namePlace) {
+void AdsController::ShowVideoReward(Callback onUserEarnedReward, const Callback& onAdClosed,
+                                    const std::string& namePlace) {
   if (!ShowVideo(std::move(onUserEarnedReward), onAdClosed, {}, namePlace) && onAdClosed) onAdClosed();
 }
 

@@ -37,12 +37,12 @@ class AdsController : public Service<AdsController> {
   // counts the watch, calls `onReward` and then reports the view to the back end. When there is no video, or the player
   // skips it, `onNoReward` runs in its place. The facade's "ads_show" and "ads_viewed" are left to the caller.
   void WatchVideo(const std::string& adsName, const std::string& namePlace, Callback onReward,
-                  Callback onNoReward = {});
+                  const Callback& onNoReward = {});
 
   bool IsRewardVideoAdsReady() const;
   bool CanShowAds(const std::string& adsName);
   // Counts nothing. With no video at hand `onAdClosed` runs at once; after a skipped one, neither callback does.
-  void ShowVideoReward(Callback onUserEarnedReward, Callback onAdClosed, const std::string& namePlace);
+  void ShowVideoReward(Callback onUserEarnedReward, const Callback& onAdClosed, const std::string& namePlace);
   void OnWatchAdsCompleted(const std::string& adsName);
   void ResetAdsCount(const std::string& adsName);
   // Whole minutes until the placement's cooldown ends, at least 1.

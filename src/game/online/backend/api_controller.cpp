@@ -96,7 +96,7 @@ void APIController::StoreToken(std::string value) {
   Keyring::Instance().Store(kTokenName, token);
 }
 
-void APIController::PostRequest(Request request) {
+void APIController::PostRequest(const Request& request) {
   if (!request.force && !IsLoggedIn()) return;
   if (Domain().empty()) {
     if (request.onError) After(0, [onError = request.onError] { onError("There is no back end"); }).Real();

@@ -52,7 +52,7 @@ class APIController : public Service<APIController> {
     TextCallback onError{};
   };
 
-  void PostRequest(Request request);
+  void PostRequest(const Request& request);
   void OnReply(const Request& request, const HttpReply& reply);
   void StoreToken(std::string value);
 

@@ -6,7 +6,7 @@
 
 namespace dravola {
 
-class HolidayPackController : public Node {
+class HolidayPackController final : public Node {
  public:
   // Opens the panel of the first holiday that is due, which begins its offer. False when none is.
   static bool IntroduceDueHoliday();

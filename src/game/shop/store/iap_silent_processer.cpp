@@ -27,7 +27,7 @@ Reward PutInRecord(const Purchase& purchase, const Offer& offer) {
   settings.SetFloat(kSpentBeforeKey, spentBefore);
   settings.Flush();
 
-  const Reward contents = Offers::Instance().ContentsOf(purchase.productId);
+  Reward contents = Offers::Instance().ContentsOf(purchase.productId);
   Grant(contents);
   if (offer.removesAds) data.SetRemoveAds(1);
   if (offer.changeRecord) offer.changeRecord();

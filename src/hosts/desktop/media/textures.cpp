@@ -1,6 +1,7 @@
 #include "hosts/desktop/media/textures.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <span>
 
@@ -13,6 +14,7 @@ namespace {
 // Beyond this many bytes, whatever has not been drawn for a couple of seconds goes.
 constexpr std::size_t kComfortableBytes = 64 << 20;
 constexpr int kIdleFrames = 120;
+constexpr int kLargeBlock = 1 << 20;
 
 struct Pixel {
   std::uint8_t r, g, b, a;
@@ -70,6 +72,9 @@ Textures::Textures(SDL_Renderer* renderer, const DiskAssets& assets, Fonts& font
     : renderer(renderer), assets(assets), fonts(fonts) {
   // Here, so that the decoding threads do not race to do it.
   IMG_Init(IMG_INIT_PNG);
+  // Pixels come in large blocks, on several threads. Each goes straight to the system and back, so that what a
+  // scene let go is not kept in the heaps for the next.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
 const Textures::Sprite& Textures::Of(const Picture& picture, float density, bool grey) {

@@ -28,7 +28,8 @@ struct CurlHttp::Transfer {
 
   void Begin() {
     for (const auto& [name, value] : request.headers) {
-      const std::string line = name + ": " + value;
+      std::string line = name;
+      line.append(": ").append(value);
       if (line.find_first_of("\r\n") != std::string::npos) return Fail("A header holds a line break");
       headers = curl_slist_append(headers, line.c_str());
     }

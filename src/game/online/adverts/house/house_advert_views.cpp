@@ -46,7 +46,7 @@ ZarnInterstitialAds::ZarnInterstitialAds(const AdsElement& creative, std::functi
 
 ZarnVideoAds::ZarnVideoAds(const AdsElement& creative, std::function<void()> onReward, std::function<void()> onClose)
     : HouseAdvertView(creative,
-                      [onReward, onClose] {
+                      [onReward = std::move(onReward), onClose = std::move(onClose)] {
                         if (onReward) onReward();
                         if (onClose) onClose();
                       }),
