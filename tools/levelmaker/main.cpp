@@ -45,7 +45,7 @@ Job JobFor(const Recipe& recipe, const std::vector<ShippedRestaurant>& restauran
 }  // namespace
 }  // namespace dravola
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace dravola;
 
   CLI::App app("Makes the levels of Dazozod Dravola from recipes; see docs/balance.md.");
@@ -59,17 +59,15 @@ int main(int argc, char** argv) {
   AddJobsOption(app, atOnce);
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    const std::vector<ShippedRestaurant> restaurants = ReadShippedRestaurants();
-    std::vector<Job> jobs;
-    for (const Recipe& recipe : ReadRecipes(recipesFile)) {
-      const bool isChosen = chosen.empty() || std::ranges::count(chosen, recipe.restaurant) > 0;
-      if (isChosen) jobs.push_back(JobFor(recipe, restaurants, folder));
-    }
-    if (jobs.empty() || jobs.size() < chosen.size()) throw std::runtime_error("there is no such recipe");
-    return std::ranges::any_of(RunJobs(jobs, atOnce), &JobResult::HasFailed) ? 1 : 0;
-  } catch (const std::exception& error) {
-    std::cerr << "dravola-levels: " << error.what() << '\n';
-    return 1;
+  const std::vector<ShippedRestaurant> restaurants = ReadShippedRestaurants();
+  std::vector<Job> jobs;
+  for (const Recipe& recipe : ReadRecipes(recipesFile)) {
+    const bool isChosen = chosen.empty() || std::ranges::count(chosen, recipe.restaurant) > 0;
+    if (isChosen) jobs.push_back(JobFor(recipe, restaurants, folder));
   }
+  if (jobs.empty() || jobs.size() < chosen.size()) throw std::runtime_error("there is no such recipe");
+  return std::ranges::any_of(RunJobs(jobs, atOnce), &JobResult::HasFailed) ? 1 : 0;
+} catch (const std::exception& error) {
+  std::cerr << "dravola-levels: " << error.what() << '\n';
+  return 1;
 }
