@@ -69,6 +69,17 @@ Image& AddRays(Node& parent, Vec2 place, float diameter) {
   return rays;
 }
 
+namespace {
+
+// A burst above the props, which goes when its last particle has.
+void BurstOver(Node& parent, Vec2 place, const ParticleStyle& style, int count) {
+  auto& particles = parent.AddAt<Particles>(place, style);
+  particles.SetDepth(theme::kPropDepth);
+  particles.BurstAndVanish(count);
+}
+
+}  // namespace
+
 void BurstSparkles(Node& parent, Vec2 place, int count) {
   const ParticleStyle style{.picture = "fx/sparkle",
                             .colors = {kWhite, theme::kGold},
@@ -77,9 +88,7 @@ void BurstSparkles(Node& parent, Vec2 place, int count) {
                             .endScale = 0.3f,
                             .spin = 180,
                             .pace = Pace::Real};
-  auto& sparkles = parent.AddAt<Particles>(place, style);
-  sparkles.SetDepth(theme::kPropDepth);
-  sparkles.BurstAndVanish(count);
+  BurstOver(parent, place, style, count);
 }
 
 void BurstConfetti(Node& parent, Vec2 place, int count) {
@@ -93,9 +102,7 @@ void BurstConfetti(Node& parent, Vec2 place, int count) {
       .gravity = 1000,
       .spin = 500,
       .pace = Pace::Real};
-  auto& confetti = parent.AddAt<Particles>(place, style);
-  confetti.SetDepth(theme::kPropDepth);
-  confetti.BurstAndVanish(count);
+  BurstOver(parent, place, style, count);
 }
 
 }  // namespace dravola
