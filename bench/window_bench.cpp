@@ -73,29 +73,29 @@ double ResidentMegabytes() {
 void WindowFrameAgainstOnePicture(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     WindowedGame game;
-    Scenes::Instance().Register("one picture", [](Node& root) { root.Add<Image>("loading/picture_0"); });
-    // Measured again before each scene, since the load on the machine drifts.
-    const auto onePicture = [&game] {
-      Scenes::Instance().Load("one picture");
-      game.Frame();
-      const double time = game.SteadyFrame();
-      Scenes::Instance().Load(scene::kLogin);
-      game.Frame();
-      return time;
+    // The yardstick is shown between the game's frames, so that both meet the same load on the machine, which drifts.
+    Node onePicture;
+    onePicture.Add<Image>("loading/picture_0");
+    const auto timesOnePicture = [&game, &onePicture](const std::function<void()>& between) {
+      std::vector<double> frames, yardsticks;
+      for (int frame = 0; frame < 300; ++frame) {
+        between();
+        frames.push_back(game.Frame());
+        yardsticks.push_back(MillisecondsOf([&] { game.window.ShowFrame(onePicture); }));
+      }
+      return std::pair{Percentile(frames, 50) / Percentile(yardsticks, 50), Percentile(yardsticks, 50)};
     };
 
-    const double beforeKitchen = onePicture();
     game.SwitchToRestaurant(12);
     AutoPlayer player(game.driver, kSkilledPlayer);
     game.driver.WaitUntil([&player] { return player.Act(), false; }, 25);
-    const double kitchen = game.SteadyFrame([&player] { player.Act(); });
-    const double beforeMenu = onePicture();
+    const auto [kitchen, inKitchen] = timesOnePicture([&player] { player.Act(); });
     game.SwitchTo(scene::kMainMenu);
-    const double menu = game.SteadyFrame();
+    const auto [menu, inMenu] = timesOnePicture([] {});
 
-    state.counters["one_picture_ms"] = (beforeKitchen + beforeMenu) / 2;
-    state.counters["kitchen_times"] = kitchen / beforeKitchen;
-    state.counters["menu_times"] = menu / beforeMenu;
+    state.counters["one_picture_ms"] = (inKitchen + inMenu) / 2;
+    state.counters["kitchen_times"] = kitchen;
+    state.counters["menu_times"] = menu;
     state.counters["budget_times"] = 3;
   }
 }

@@ -19,6 +19,20 @@ int GlyphSizeFor(float pixels) {
   return static_cast<int>(std::lround(std::pow(kStep, rung)));
 }
 
+// Where an upright quad shows a part of its picture, in window pixels.
+std::optional<Rect> Shown(const Quad& quad, const Rect& core, const Viewport& view) {
+  const auto& [a, b, c, d] = quad.corners;
+  const auto& [ua, ub, uc, ud] = quad.uvs;
+  const bool isUpright = a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x && ua.y == ub.y && uc.y == ud.y &&
+                         ua.x == ud.x && ub.x == uc.x && ua.x != ub.x && ua.y != ud.y;
+  if (core.IsEmpty() || !isUpright) return std::nullopt;
+  const Rect shown = core.Intersection(Rect{ua, ua}.Union({uc, uc}));
+  if (shown.IsEmpty()) return std::nullopt;
+  const auto place = [&](Vec2 uv) { return view.ToWindow(a + (uv - ua) / (uc - ua) * (c - a)); };
+  const Vec2 from = place(shown.min), to = place(shown.max);
+  return Rect{from, from}.Union({to, to});
+}
+
 }  // namespace
 
 void Painter::Paint(const DrawList& list, const Viewport& viewport,
@@ -28,27 +42,39 @@ void Painter::Paint(const DrawList& list, const Viewport& viewport,
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0x24, 0x10, 0x0a, 255);
   SDL_RenderClear(renderer);
-  std::optional<Rect> clip;
+  std::optional<Rect> lastClip;
   for (const DrawCommand& command : list) {
-    if (!command.clip.IsEmpty() && std::exchange(clip, command.clip) != command.clip) Clip(command.clip);
+    if (std::exchange(lastClip, command.clip) != command.clip) {
+      const glm::ivec2 from = view.ToWindow(command.clip.min) + 0.5f, to = view.ToWindow(command.clip.max) + 0.5f;
+      clip = {from.x, from.y, to.x - from.x, to.y - from.y};
+    }
     std::visit([&](const auto& shape) { Paint(shape, command); }, command.shape);
+  }
+
+  for (const Batches::Run& run : batches.Gather()) {
+    if (run.key.texture) {
+      SDL_SetTextureBlendMode(run.key.texture, run.key.blend);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer, run.key.blend);
+    }
+    SDL_RenderGeometry(renderer, run.key.texture, run.triangles.data(), static_cast<int>(run.triangles.size()), nullptr,
+                       0);
   }
 }
 
-void Painter::Clip(const Rect& clip) {
-  const glm::ivec2 from = view.ToWindow(clip.min) + 0.5f, to = view.ToWindow(clip.max) + 0.5f;
-  const SDL_Rect pixels{from.x, from.y, to.x - from.x, to.y - from.y};
-  SDL_RenderSetClipRect(renderer, &pixels);
-}
-
-void Painter::Paint(const Quad& quad, const DrawCommand& command) {
-  if (quad.picture == nullptr) return Submit(nullptr, quad, command.color);
+const Textures::Sprite& Painter::SpriteOf(const Quad& quad, const DrawCommand& command) {
   // An animated scale must not swap textures to and fro, so only a picture that is drawn clearly larger than
   // its own size counts as needing more than the window's density.
   const Picture& picture = *quad.picture;
   const bool isEnlarged = !picture.IsSliced() && !IsLarge(picture) &&
                           Distance(quad.corners[0], quad.corners[1]) > picture.box.Size().x * 1.35f;
-  const auto& sprite = textures.Of(picture, view.PixelsPerCanvasPixel() * (isEnlarged ? 2.f : 1.f), command.grey);
+  return textures.Of(picture, view.PixelsPerCanvasPixel() * (isEnlarged ? 2.f : 1.f), command.grey);
+}
+
+void Painter::Paint(const Quad& quad, const DrawCommand& command) {
+  if (quad.picture == nullptr) return Submit(nullptr, quad, command.color);
+  // Even out of sight, a large picture is kept ready.
+  const Textures::Sprite& sprite = SpriteOf(quad, command);
   if (!command.clip.IsEmpty()) Submit(&sprite, quad, command.color);
 }
 
@@ -76,24 +102,22 @@ void Painter::Submit(const Textures::Sprite* sprite, const Quad& quad, Color col
   static const SDL_BlendMode kPremultiplied =
       SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                  SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  SDL_Texture* texture = sprite ? sprite->texture.get() : nullptr;
-  if (sprite == nullptr) {
-    SDL_SetRenderDrawBlendMode(renderer, kPremultiplied);
-  } else if (texture != nullptr) {
-    // Backdrops are most of a frame's pixels, and need no blending.
-    SDL_SetTextureBlendMode(texture, sprite->isOpaque && color.a >= 1 ? SDL_BLENDMODE_NONE : kPremultiplied);
-  } else {
-    return;
-  }
+  SDL_Texture* texture = sprite ? sprite->texture : nullptr;
+  if (sprite != nullptr && texture == nullptr) return;
+  // Backdrops are most of a frame's pixels, and need no blending.
+  const bool isOpaque = (sprite == nullptr || sprite->isOpaque) && color.a >= 1;
 
   const SDL_Color tint{Byte(color.r * color.a), Byte(color.g * color.a), Byte(color.b * color.a), Byte(color.a)};
   std::array<SDL_Vertex, 4> vertices{};
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const Vec2 pixel = view.ToWindow(quad.corners[i]);
-    vertices[i] = {{pixel.x, pixel.y}, tint, {quad.uvs[i].x, quad.uvs[i].y}};
+    const Vec2 uv = sprite ? sprite->uvs.min + sprite->uvs.Size() * quad.uvs[i] : quad.uvs[i];
+    vertices[i] = {{pixel.x, pixel.y}, tint, {uv.x, uv.y}};
   }
-  constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer, texture, vertices.data(), vertices.size(), kTriangles.data(), kTriangles.size());
+  const Rect core = sprite ? sprite->core : Rect{{0, 0}, {1, 1}};
+  const std::optional<Rect> hides = tint.a == 255 ? Shown(quad, core, view) : std::nullopt;
+  batches.Add({texture, isOpaque ? SDL_BLENDMODE_NONE : kPremultiplied}, vertices, clip, hides,
+              sprite ? Shown(quad, sprite->hole, view) : std::nullopt);
 }
 
 }  // namespace dravola

@@ -3,6 +3,7 @@
 
 #include "engine/draw/draw_list.h"
 #include "engine/scene/viewport.h"
+#include "hosts/desktop/media/batches.h"
 #include "hosts/desktop/media/textures.h"
 
 namespace dravola {
@@ -16,7 +17,7 @@ class Painter {
   void Paint(const DrawList& list, const Viewport& viewport, std::optional<std::chrono::milliseconds> timeToLoad);
 
  private:
-  void Clip(const Rect& clip);
+  const Textures::Sprite& SpriteOf(const Quad& quad, const DrawCommand& command);
   void Paint(const Quad& quad, const DrawCommand& command);
   void Paint(const TextRun& run, const DrawCommand& command);
   void Submit(const Textures::Sprite* sprite, const Quad& quad, Color color);
@@ -24,6 +25,8 @@ class Painter {
   SDL_Renderer* renderer;
   Textures textures;
   Viewport view;
+  SDL_Rect clip{};
+  Batches batches;
 };
 
 }  // namespace dravola

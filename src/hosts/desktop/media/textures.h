@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/draw/pictures.h"
+#include "hosts/desktop/media/atlas.h"
 #include "hosts/desktop/media/fonts.h"
 #include "hosts/desktop/media/sdl.h"
 
@@ -16,14 +17,24 @@ namespace dravola {
 
 class Textures {
  public:
+  struct Decoded {
+    Surface pixels;
+    Rect core, hole;
+  };
+
   struct Sprite {
-    Texture texture;
-    Rect box;  // for a glyph: its pixels about the pen
-    bool isOpaque = false;
+    SDL_Texture* texture = nullptr;  // its own, or a page of the atlas
+    Rect uvs{{0, 0}, {1, 1}};        // where its pixels lie in the texture
+    Rect box;                        // for a glyph: its pixels about the pen
+    Rect core;                       // a part of a picture that is opaque, from 0 to 1 across it
+    Rect hole;                       // and a part that is clear
+    bool isOpaque = false;           // all of it, in a texture of its own
+    Texture own;
+    std::optional<Atlas::Slot> slot;
     std::size_t bytes = 0;
     std::int64_t lastUsed = 0;
     std::shared_ptr<const Bitmap> source;  // keeps the address that names it from being used again
-    std::future<Surface> decoding;
+    std::future<Decoded> decoding;
   };
 
   Textures(SDL_Renderer* renderer, const DiskAssets& assets, Fonts& fonts);
@@ -37,11 +48,12 @@ class Textures {
 
  private:
   bool IsTimeUp() const { return deadline && std::chrono::steady_clock::now() > *deadline; }
-  void Upload(Sprite& sprite, SDL_Surface& pixels);
+  void Upload(Sprite& sprite, SDL_Surface& pixels, bool mayShare);
 
   SDL_Renderer* renderer;
   const DiskAssets& assets;
   Fonts& fonts;
+  Atlas atlas;
   std::map<std::tuple<const void*, int, bool>, Sprite> pictures;
   std::map<std::tuple<std::size_t, char32_t, int, int>, Sprite> glyphs;
   std::size_t bytesHeld = 0;

@@ -88,8 +88,8 @@ struct Window::Parts {
     return std::nullopt;
   }
 
-  void Paint(std::optional<std::chrono::milliseconds> timeToLoad) {
-    BuildDrawList(Stage::Instance().Root(), VisibleArea(), list);
+  void Paint(const Node& root, std::optional<std::chrono::milliseconds> timeToLoad) {
+    BuildDrawList(root, VisibleArea(), list);
     painter->Paint(list, Stage::Instance().viewport, timeToLoad);
   }
 
@@ -135,13 +135,15 @@ bool Window::PumpEvents(const std::function<void(bool)>& onFocus) {
   return true;
 }
 
-void Window::ShowFrame() {
-  parts->Paint(std::chrono::milliseconds(12));
+void Window::ShowFrame() { ShowFrame(Stage::Instance().Root()); }
+
+void Window::ShowFrame(const Node& root) {
+  parts->Paint(root, std::chrono::milliseconds(12));
   SDL_RenderPresent(parts->renderer.get());
 }
 
 void Window::SaveFrame(const std::string& pngPath) {
-  parts->Paint(std::nullopt);
+  parts->Paint(Stage::Instance().Root(), std::nullopt);
   const glm::ivec2 size = Stage::Instance().viewport.windowSize;
   const Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
   if (SDL_RenderReadPixels(parts->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch) != 0 ||

@@ -10,6 +10,7 @@
 namespace dravola {
 
 class DiskAssets;
+class Node;
 class Fonts;
 
 class Window {
@@ -24,6 +25,8 @@ class Window {
   // Answers false once the player has closed the window.
   bool PumpEvents(const std::function<void(bool hasFocus)>& onFocus);
   void ShowFrame();
+  // Shows `root` in place of the stage, as the benchmarks' yardstick does.
+  void ShowFrame(const Node& root);
   // Throws std::runtime_error when the file cannot be written.
   void SaveFrame(const std::string& pngPath);
 
