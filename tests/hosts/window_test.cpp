@@ -79,6 +79,15 @@ TEST_F(WindowPicture, SpritesOverlapInTheOrderOfTheDrawList) {
   for (std::size_t i = 0; i < red->rgba.size(); i += 4) red->rgba[i] = red->rgba[i + 3] = 255;
   root.AddAt<Image>({-300, 0}, "", Vec2(600)).SetBitmap(red);
   root.Add<Patch>(Rect::Centred(Vec2(400)), Color::Rgb(0x00ff00));
+  // Only its middle quarter is not clear, and only that is drawn.
+  auto framed = std::make_shared<Bitmap>(Bitmap{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 0)});
+  for (int y = 2; y < 6; ++y) {
+    for (int x = 2; x < 6; ++x) {
+      const auto at = static_cast<std::size_t>((y * 8 + x) * 4);
+      framed->rgba[at] = framed->rgba[at + 1] = framed->rgba[at + 3] = 255;
+    }
+  }
+  root.AddAt<Image>({500, -300}, "", Vec2(400)).SetBitmap(framed);
   root.Add<Patch>(Rect{{-400, 100}, {400, 300}}, kWhite.WithAlpha(0.5f));
   Window window({640, 360}, Window::Mode::Offscreen, static_cast<DiskAssets&>(Assets::Instance()), game->App().fonts);
   window.PumpEvents([](bool) {});
@@ -100,7 +109,8 @@ TEST_F(WindowPicture, SpritesOverlapInTheOrderOfTheDrawList) {
   const std::pair<Vec2, std::array<int, 3>> expected[] = {
       {{-800, -400}, {0, 0, 255}},   {{-400, -200}, {255, 0, 0}},    {{-100, 0}, {0, 255, 0}},
       {{100, 0}, {0, 255, 0}},       {{-300, 200}, {255, 128, 128}}, {{300, 200}, {128, 128, 255}},
-      {{100, 150}, {128, 255, 128}},
+      {{100, 150}, {128, 255, 128}}, {{500, -300}, {255, 255, 0}},   {{560, -240}, {255, 255, 0}},
+      {{370, -300}, {0, 0, 255}},    {{320, -300}, {0, 0, 255}},
   };
   for (const auto& [canvas, colour] : expected) {
     const auto shown = colourAt(canvas);

@@ -33,6 +33,29 @@ std::optional<Rect> Shown(const Quad& quad, const Rect& core, const Viewport& vi
   return Rect{from, from}.Union({to, to});
 }
 
+// The quad without the clear margins of its picture, which would draw nothing; nothing at all when it shows only
+// margin. Only a parallelogram that shows an upright part of its picture is trimmed.
+std::optional<Quad> Trimmed(const Quad& quad, const Rect& content) {
+  const auto& [a, b, c, d] = quad.corners;
+  const auto& [ua, ub, uc, ud] = quad.uvs;
+  const bool isUpright = ua.y == ub.y && uc.y == ud.y && ua.x == ud.x && ub.x == uc.x && ua.x != ub.x && ua.y != ud.y;
+  const bool isParallelogram = Distance(a + c, b + d) < 0.01f;
+  if (!isUpright || !isParallelogram) return quad;
+  const Rect shown = Rect{ua, ua}.Union({uc, uc});
+  const Rect kept = shown.Intersection(content);
+  if (kept == shown) return quad;
+  if (kept.IsEmpty()) return std::nullopt;
+
+  Quad trimmed = quad;
+  for (std::size_t i = 0; i < quad.uvs.size(); ++i) {
+    const Vec2 uv{quad.uvs[i].x == shown.min.x ? kept.min.x : kept.max.x,
+                  quad.uvs[i].y == shown.min.y ? kept.min.y : kept.max.y};
+    trimmed.uvs[i] = uv;
+    trimmed.corners[i] = a + (b - a) * ((uv.x - ua.x) / (ub.x - ua.x)) + (d - a) * ((uv.y - ua.y) / (ud.y - ua.y));
+  }
+  return trimmed;
+}
+
 }  // namespace
 
 void Painter::Paint(const DrawList& list, const Viewport& viewport,
@@ -75,7 +98,8 @@ void Painter::Paint(const Quad& quad, const DrawCommand& command) {
   if (quad.picture == nullptr) return Submit(nullptr, quad, command.color);
   // Even out of sight, a large picture is kept ready.
   const Textures::Sprite& sprite = SpriteOf(quad, command);
-  if (!command.clip.IsEmpty()) Submit(&sprite, quad, command.color);
+  if (command.clip.IsEmpty()) return;
+  if (const auto trimmed = Trimmed(quad, sprite.content)) Submit(&sprite, *trimmed, command.color);
 }
 
 void Painter::Paint(const TextRun& run, const DrawCommand& command) {

@@ -96,6 +96,22 @@ Rect CoreOf(SDL_Surface& surface, std::uint8_t alpha) {
   return Rect{from / size, to / size};
 }
 
+// The pixels that are not wholly clear, with one more all round for the smoothing at their edge.
+Rect ContentOf(SDL_Surface& surface) {
+  const std::span<Pixel> pixels = PixelsOf(surface);
+  glm::ivec2 low{surface.w, surface.h}, high{-1, -1};
+  for (int y = 0; y < surface.h; ++y) {
+    for (int x = 0; x < surface.w; ++x) {
+      if (pixels[static_cast<std::size_t>(y * surface.w + x)].a == 0) continue;
+      low = {std::min(low.x, x), std::min(low.y, y)};
+      high = {std::max(high.x, x), std::max(high.y, y)};
+    }
+  }
+  if (high.x < 0) return {};
+  const Vec2 size(surface.w, surface.h);
+  return Rect{Vec2(low - 1) / size, Vec2(high + 2) / size}.Intersection({{0, 0}, {1, 1}});
+}
+
 void MakeGrey(SDL_Surface& surface) {
   for (Pixel& p : PixelsOf(surface))
     p.r = p.g = p.b = static_cast<std::uint8_t>((p.r * 66 + p.g * 130 + p.b * 26 + p.a * 24) >> 8);
@@ -126,8 +142,8 @@ Textures::Decoded Decode(const Picture& picture, const std::string& path, int ru
                      std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->h) * share))));
   }
   if (grey) MakeGrey(*pixels);
-  const Rect core = CoreOf(*pixels, 255), hole = CoreOf(*pixels, 0);
-  return {std::move(pixels), core, hole};
+  const Rect content = ContentOf(*pixels), core = CoreOf(*pixels, 255), hole = CoreOf(*pixels, 0);
+  return {std::move(pixels), content, core, hole};
 }
 
 }  // namespace
@@ -157,6 +173,7 @@ const Textures::Sprite& Textures::Of(const Picture& picture, float density, bool
 
   Decoded decoded = sprite.decoding.get();
   if (!decoded.pixels) return sprite;
+  sprite.content = decoded.content;
   sprite.core = decoded.core;
   sprite.hole = decoded.hole;
   // A picture made at run time may be a video's, whose frames come and go too fast to share a page.

@@ -19,14 +19,15 @@ class Textures {
  public:
   struct Decoded {
     Surface pixels;
-    Rect core, hole;
+    Rect content, core, hole;
   };
 
   struct Sprite {
     SDL_Texture* texture = nullptr;  // its own, or a page of the atlas
     Rect uvs{{0, 0}, {1, 1}};        // where its pixels lie in the texture
     Rect box;                        // for a glyph: its pixels about the pen
-    Rect core;                       // a part of a picture that is opaque, from 0 to 1 across it
+    Rect content{{0, 0}, {1, 1}};    // what a picture shows within its clear margins, from 0 to 1 across it
+    Rect core;                       // a part of it that is opaque
     Rect hole;                       // and a part that is clear
     bool isOpaque = false;           // all of it, in a texture of its own
     Texture own;
