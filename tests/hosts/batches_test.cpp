@@ -8,7 +8,10 @@ namespace dravola {
 namespace {
 
 // Stand-ins for textures: the runs only compare them.
-SDL_Texture* TextureNumber(int number) { return reinterpret_cast<SDL_Texture*>(static_cast<std::uintptr_t>(number)); }
+std::array<char, 4> textures;
+SDL_Texture* TextureNumber(int number) {
+  return reinterpret_cast<SDL_Texture*>(&textures.at(static_cast<std::size_t>(number)));
+}
 
 std::array<SDL_Vertex, 4> Corners(const Rect& r) {
   const SDL_Color white{255, 255, 255, 255};
@@ -38,7 +41,7 @@ std::vector<Batches::Run> Gathered(const std::vector<Sprite>& sprites, const SDL
 std::vector<std::pair<int, std::size_t>> Order(const std::vector<Batches::Run>& runs) {
   std::vector<std::pair<int, std::size_t>> order;
   for (const auto& run : runs) {
-    order.emplace_back(static_cast<int>(reinterpret_cast<std::uintptr_t>(run.key.texture)), run.areas.size());
+    order.emplace_back(static_cast<int>(reinterpret_cast<char*>(run.key.texture) - textures.data()), run.areas.size());
   }
   return order;
 }

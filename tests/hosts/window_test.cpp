@@ -83,7 +83,7 @@ TEST_F(WindowPicture, SpritesOverlapInTheOrderOfTheDrawList) {
   auto framed = std::make_shared<Bitmap>(Bitmap{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 0)});
   for (int y = 2; y < 6; ++y) {
     for (int x = 2; x < 6; ++x) {
-      const auto at = static_cast<std::size_t>((y * 8 + x) * 4);
+      const auto at = (static_cast<std::size_t>(y) * 8 + static_cast<std::size_t>(x)) * 4;
       framed->rgba[at] = framed->rgba[at + 1] = framed->rgba[at + 3] = 255;
     }
   }

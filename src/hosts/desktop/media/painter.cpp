@@ -28,7 +28,10 @@ std::optional<Rect> Shown(const Quad& quad, const Rect& core, const Viewport& vi
   if (core.IsEmpty() || !isUpright) return std::nullopt;
   const Rect shown = core.Intersection(Rect{ua, ua}.Union({uc, uc}));
   if (shown.IsEmpty()) return std::nullopt;
-  const auto place = [&](Vec2 uv) { return view.ToWindow(a + (uv - ua) / (uc - ua) * (c - a)); };
+  const auto place = [&quad, &view](Vec2 uv) {
+    const auto& [corners, uvs] = std::tie(quad.corners, quad.uvs);
+    return view.ToWindow(corners[0] + (uv - uvs[0]) / (uvs[2] - uvs[0]) * (corners[2] - corners[0]));
+  };
   const Vec2 from = place(shown.min), to = place(shown.max);
   return Rect{from, from}.Union({to, to});
 }

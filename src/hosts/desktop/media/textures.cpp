@@ -21,7 +21,12 @@ struct Pixel {
 };
 
 std::span<Pixel> PixelsOf(SDL_Surface& surface) {
-  return {static_cast<Pixel*>(surface.pixels), static_cast<std::size_t>(surface.w * surface.h)};
+  return {static_cast<Pixel*>(surface.pixels),
+          static_cast<std::size_t>(surface.w) * static_cast<std::size_t>(surface.h)};
+}
+
+const Pixel& PixelAt(std::span<const Pixel> pixels, int width, int x, int y) {
+  return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
 }
 
 Surface Premultiplied(SDL_Surface* source) {
@@ -55,7 +60,7 @@ int RungOf(float density) {
 Rect CoreOf(SDL_Surface& surface, std::uint8_t alpha) {
   const int width = surface.w, height = surface.h;
   const std::span<Pixel> pixels = PixelsOf(surface);
-  const auto isSo = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)].a == alpha; };
+  const auto isSo = [&](int x, int y) { return PixelAt(pixels, width, x, y).a == alpha; };
   const auto rowIsSo = [&](int y, int from, int to) {
     for (int x = from; x < to; ++x) {
       if (!isSo(x, y)) return false;
@@ -102,7 +107,7 @@ Rect ContentOf(SDL_Surface& surface) {
   glm::ivec2 low{surface.w, surface.h}, high{-1, -1};
   for (int y = 0; y < surface.h; ++y) {
     for (int x = 0; x < surface.w; ++x) {
-      if (pixels[static_cast<std::size_t>(y * surface.w + x)].a == 0) continue;
+      if (PixelAt(pixels, surface.w, x, y).a == 0) continue;
       low = {std::min(low.x, x), std::min(low.y, y)};
       high = {std::max(high.x, x), std::max(high.y, y)};
     }
