@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <limits>
 #include <span>
 
 #include "engine/core/log.h"
@@ -173,8 +174,10 @@ const Textures::Sprite& Textures::Of(const Picture& picture, float density, bool
     sprite.decoding = std::async(deadline && IsLarge(picture) ? std::launch::async : std::launch::deferred, Decode,
                                  picture, assets.PathOf("art/" + picture.name + ".png"), rung, grey);
   }
-  if (!sprite.decoding.valid() || IsTimeUp()) return sprite;
-  if (deadline && sprite.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return sprite;
+  if (!sprite.decoding.valid()) return sprite;
+  const bool isWaiting =
+      IsTimeUp() || (deadline && sprite.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
+  if (isWaiting) return ReadySizeOf(identity, grey).value_or(sprite);
 
   Decoded decoded = sprite.decoding.get();
   if (!decoded.pixels) return sprite;
@@ -184,6 +187,17 @@ const Textures::Sprite& Textures::Of(const Picture& picture, float density, bool
   // A picture made at run time may be a video's, whose frames come and go too fast to share a page.
   Upload(sprite, *decoded.pixels, !picture.bitmap);
   return sprite;
+}
+
+// Once the window changes size, the picture is shown at the size it had until it is ready at the new one.
+std::optional<std::reference_wrapper<const Textures::Sprite>> Textures::ReadySizeOf(const void* identity, bool grey) {
+  for (auto other = pictures.lower_bound({identity, std::numeric_limits<int>::min(), false});
+       other != pictures.end() && std::get<0>(other->first) == identity; ++other) {
+    if (std::get<2>(other->first) != grey || !other->second.texture) continue;
+    other->second.lastUsed = frame;
+    return other->second;
+  }
+  return std::nullopt;
 }
 
 const Textures::Sprite& Textures::Of(char32_t codepoint, int pixelSize, int outline) {

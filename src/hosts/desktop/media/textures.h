@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <map>
 #include <tuple>
@@ -49,6 +50,7 @@ class Textures {
 
  private:
   bool IsTimeUp() const { return deadline && std::chrono::steady_clock::now() > *deadline; }
+  std::optional<std::reference_wrapper<const Sprite>> ReadySizeOf(const void* identity, bool grey);
   void Upload(Sprite& sprite, SDL_Surface& pixels, bool mayShare);
 
   SDL_Renderer* renderer;
