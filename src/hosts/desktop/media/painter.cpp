@@ -19,20 +19,30 @@ int GlyphSizeFor(float pixels) {
   return static_cast<int>(std::lround(std::pow(kStep, rung)));
 }
 
-// Where an upright quad shows a part of its picture, in window pixels.
-std::optional<Rect> Shown(const Quad& quad, const Rect& core, const Viewport& view) {
+// Whether the quad shows an upright rectangle of its picture, corner by corner as a pen lays them.
+bool ShowsUprightPart(const Quad& quad) {
+  const auto& uvs = quad.uvs;
+  return uvs[0].y == uvs[1].y && uvs[2].y == uvs[3].y && uvs[0].x == uvs[3].x && uvs[1].x == uvs[2].x &&
+         uvs[0].x != uvs[1].x && uvs[0].y != uvs[3].y;
+}
+
+Rect PartShown(const Quad& quad) { return Rect{quad.uvs[0], quad.uvs[0]}.Union({quad.uvs[2], quad.uvs[2]}); }
+
+// Where a point of the picture lies, in a parallelogram that shows an upright part of it.
+Vec2 PointOf(const Quad& quad, Vec2 uv) {
   const auto& [a, b, c, d] = quad.corners;
   const auto& [ua, ub, uc, ud] = quad.uvs;
-  const bool isUpright = a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x && ua.y == ub.y && uc.y == ud.y &&
-                         ua.x == ud.x && ub.x == uc.x && ua.x != ub.x && ua.y != ud.y;
-  if (core.IsEmpty() || !isUpright) return std::nullopt;
-  const Rect shown = core.Intersection(Rect{ua, ua}.Union({uc, uc}));
+  return a + (b - a) * ((uv.x - ua.x) / (ub.x - ua.x)) + (d - a) * ((uv.y - ua.y) / (ud.y - ua.y));
+}
+
+// Where an upright quad shows `part` of its picture, in window pixels.
+std::optional<Rect> Shown(const Quad& quad, const Rect& part, const Viewport& view) {
+  const auto& [a, b, c, d] = quad.corners;
+  const bool isUpright = a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x && ShowsUprightPart(quad);
+  if (part.IsEmpty() || !isUpright) return std::nullopt;
+  const Rect shown = part.Intersection(PartShown(quad));
   if (shown.IsEmpty()) return std::nullopt;
-  const auto place = [&quad, &view](Vec2 uv) {
-    const auto& [corners, uvs] = std::tie(quad.corners, quad.uvs);
-    return view.ToWindow(corners[0] + (uv - uvs[0]) / (uvs[2] - uvs[0]) * (corners[2] - corners[0]));
-  };
-  const Vec2 from = place(shown.min), to = place(shown.max);
+  const Vec2 from = view.ToWindow(PointOf(quad, shown.min)), to = view.ToWindow(PointOf(quad, shown.max));
   return Rect{from, from}.Union({to, to});
 }
 
@@ -40,21 +50,17 @@ std::optional<Rect> Shown(const Quad& quad, const Rect& core, const Viewport& vi
 // margin. Only a parallelogram that shows an upright part of its picture is trimmed.
 std::optional<Quad> Trimmed(const Quad& quad, const Rect& content) {
   const auto& [a, b, c, d] = quad.corners;
-  const auto& [ua, ub, uc, ud] = quad.uvs;
-  const bool isUpright = ua.y == ub.y && uc.y == ud.y && ua.x == ud.x && ub.x == uc.x && ua.x != ub.x && ua.y != ud.y;
-  const bool isParallelogram = Distance(a + c, b + d) < 0.01f;
-  if (!isUpright || !isParallelogram) return quad;
-  const Rect shown = Rect{ua, ua}.Union({uc, uc});
+  if (!ShowsUprightPart(quad) || Distance(a + c, b + d) > 0.01f) return quad;
+  const Rect shown = PartShown(quad);
   const Rect kept = shown.Intersection(content);
   if (kept == shown) return quad;
   if (kept.IsEmpty()) return std::nullopt;
 
   Quad trimmed = quad;
   for (std::size_t i = 0; i < quad.uvs.size(); ++i) {
-    const Vec2 uv{quad.uvs[i].x == shown.min.x ? kept.min.x : kept.max.x,
-                  quad.uvs[i].y == shown.min.y ? kept.min.y : kept.max.y};
-    trimmed.uvs[i] = uv;
-    trimmed.corners[i] = a + (b - a) * ((uv.x - ua.x) / (ub.x - ua.x)) + (d - a) * ((uv.y - ua.y) / (ud.y - ua.y));
+    trimmed.uvs[i] = {quad.uvs[i].x == shown.min.x ? kept.min.x : kept.max.x,
+                      quad.uvs[i].y == shown.min.y ? kept.min.y : kept.max.y};
+    trimmed.corners[i] = PointOf(quad, trimmed.uvs[i]);
   }
   return trimmed;
 }
