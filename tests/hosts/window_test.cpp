@@ -26,17 +26,26 @@ struct Pad : Node {
   int taps = 0;
 };
 
-using TouchScreen = GameTest;
+// A window that needs no display, over an empty scene.
+class WindowTest : public GameTest {
+ protected:
+  Window& Open() {
+    return window.emplace(Vec2{640, 360}, Window::Mode::Offscreen, static_cast<DiskAssets&>(Assets::Instance()),
+                          game->App().fonts);
+  }
 
-TEST_F(TouchScreen, ASecondFingerActsWhileTheFirstIsStillDown) {
 #if defined(__SANITIZE_ADDRESS__)
   // The OpenGL driver keeps what it allocates while it starts until the process ends.
   __lsan::ScopedDisabler driverStartsUp;
 #endif
+  std::optional<Window> window;
+};
+
+TEST_F(WindowTest, ASecondFingerActsWhileTheFirstIsStillDown) {
   Node& root = LaunchEmpty();
   const Pad& left = root.AddAt<Pad>({-480, 0});
   const Pad& right = root.AddAt<Pad>({480, 0});
-  Window window({640, 360}, Window::Mode::Offscreen, static_cast<DiskAssets&>(Assets::Instance()), game->App().fonts);
+  Window& window = Open();
   const auto touch = [&](SDL_EventType type, SDL_FingerID finger, float shareOfWidth) {
     SDL_Event event{};
     event.tfinger.type = type;
@@ -65,13 +74,8 @@ struct Patch : Node {
   Rect area;
 };
 
-using WindowPicture = GameTest;
-
 // The window draws sprites in runs and leaves out what is hidden, which must not change a pixel.
-TEST_F(WindowPicture, SpritesOverlapInTheOrderOfTheDrawList) {
-#if defined(__SANITIZE_ADDRESS__)
-  __lsan::ScopedDisabler driverStartsUp;
-#endif
+TEST_F(WindowTest, SpritesOverlapInTheOrderOfTheDrawList) {
   Node& root = LaunchEmpty();
   root.Add<Patch>(Rect::Centred(kCanvasSize), Color::Rgb(0x0000ff));
   // A bitmap has a texture of its own, and plain colour none.
@@ -89,7 +93,7 @@ TEST_F(WindowPicture, SpritesOverlapInTheOrderOfTheDrawList) {
   }
   root.AddAt<Image>({500, -300}, "", Vec2(400)).SetBitmap(framed);
   root.Add<Patch>(Rect{{-400, 100}, {400, 300}}, kWhite.WithAlpha(0.5f));
-  Window window({640, 360}, Window::Mode::Offscreen, static_cast<DiskAssets&>(Assets::Instance()), game->App().fonts);
+  Window& window = Open();
   window.PumpEvents([](bool) {});
   const std::string path = scratch / "frame.png";
   window.SaveFrame(path);
