@@ -6,6 +6,7 @@
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/remote/firebase_service_controller.h"
 #include "game/foundation/scenes/scene_controller.h"
+#include "game/goals/achivement_controller.h"
 #include "game/menu/account/login_panel_controller.h"
 #include "game/menu/feedback/update_version_panel.h"
 #include "game/online/adverts/ads_controller.h"
@@ -83,6 +84,31 @@ TEST_F(SettingsPanel, EveryPanelClosesByItsButtonAndByTheBackKey) {
       if (!way.left.empty()) Press("settings/close");
     }
   }
+}
+
+TEST_F(SettingsPanel, TheAchievementsDotGoesOnceTheyAreSeenAndTheFoldDotOnceNothingWaits) {
+  PreparePlayer();
+  AchivementController::Instance().AddAchivementProgress(AchivementID::Achivement_22, 1'000'000);
+  EnterMenu();
+  // Only what is active is found.
+  const auto dotShows = [](std::string_view button) {
+    return FindOnStage<Node>("side")->Find<Node>(button)->Find<Node>("dot") != nullptr;
+  };
+  Press("side/fold");
+  game->Wait(0.5);
+  EXPECT_TRUE(dotShows("fold"));
+  EXPECT_TRUE(dotShows("achievements"));
+
+  Press("side/achievements");
+  EXPECT_FALSE(dotShows("achievements"));
+  EXPECT_TRUE(dotShows("fold"));
+  Press("close");
+  EXPECT_FALSE(dotShows("achievements"));
+
+  Press("side/achievements");
+  const Vec2 claim = FindOnStage<Node>("Achivement_22")->Find("claim")->WorldPosition();
+  for (int tap = 0; tap < 6; ++tap) game->TapAt(claim);
+  EXPECT_FALSE(dotShows("fold"));
 }
 
 TEST_F(SettingsPanel, ChoicesLastBeyondTheRun) {

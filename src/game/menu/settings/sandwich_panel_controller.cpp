@@ -19,6 +19,7 @@ constexpr float kTrayWidth = 176, kTrayHead = 62, kEntryHeight = 156;
 
 Node& AddDot(Node& button, bool shown) {
   auto& dot = button.AddAt<Image>({42, -38}, "ui/alert", Vec2(46));
+  dot.name = "dot";
   Throb(dot, 0.1f);
   dot.SetActive(shown);
   return dot;
@@ -37,6 +38,7 @@ SandwichPanelController::SandwichPanelController()
   }
   achievementNoti =
       &AddEntry("achievements", "icons/trophy", Tr("side_achievements"), [this] { OnClickAchivementBtn(); });
+  achievementNoti->SetActive(AchivementController::Instance().CheckAchivementNotification());
   settingNoti = &AddEntry("settings", "settings/cog", Tr("settings_title"), [this] { OnClickSettingBtn(); });
   settingNoti->SetActive(DataController::Instance().CheckVersion());
 
@@ -50,7 +52,7 @@ SandwichPanelController::SandwichPanelController()
   auto& fold = corner.Add<RoundButton>("fold", "settings/sandwich", theme::kNeutral, [this] { OnClickSandwichBtn(); });
   sandwichNoti = &AddDot(fold, false);
   DisplaySanwichNotify();
-  // Gold that is earned may complete an achievement.
+  // Gold that is earned may complete an achievement, and a claimed one may leave none waiting.
   DataController::Instance().onDataChange.Connect(*this, [this] { DisplaySanwichNotify(); });
 }
 
@@ -100,12 +102,20 @@ void SandwichPanelController::OnClickDailyRewardBtn() {
 }
 
 void SandwichPanelController::OnClickAchivementBtn() {
-  if (AcceptTap(kTapGap)) ShowPopup<AchivementPanel>().closed.Connect(*this, [this] { DisplaySanwichNotify(); });
+  if (!AcceptTap(kTapGap)) return;
+  ShowPopup<AchivementPanel>();
+  // Once seen, the achievements' dot stays away until the menu is built again.
+  OnHideAchivementNotification(false);
+}
+
+void SandwichPanelController::OnHideAchivementNotification(bool active) {
+  achievementNoti->SetActive(active);
+  DisplaySanwichNotify();
 }
 
 void SandwichPanelController::DisplaySanwichNotify() {
-  achievementNoti->SetActive(AchivementController::Instance().CheckAchivementNotification());
-  sandwichNoti->SetActive(settingNoti->IsActiveSelf() || achievementNoti->IsActiveSelf());
+  sandwichNoti->SetActive(DataController::Instance().CheckVersion() ||
+                          AchivementController::Instance().CheckAchivementNotification());
 }
 
 bool SandwichPanelController::AcceptTap(double gap) {

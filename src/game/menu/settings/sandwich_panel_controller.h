@@ -10,6 +10,8 @@ class SandwichPanelController : public Node {
  public:
   SandwichPanelController();
 
+  void OnHideAchivementNotification(bool active);
+
  private:
   void Update() override;
   void AddAvatar();
