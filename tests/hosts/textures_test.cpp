@@ -31,7 +31,7 @@ TEST_F(TexturesTest, SmallPicturesAndGlyphsShareATextureAndABackdropHasItsOwn) {
   EXPECT_NE(star.uvs, coin.uvs);
   EXPECT_NE(backdrop.texture, coin.texture);
   EXPECT_EQ(backdrop.uvs, (Rect{{0, 0}, {1, 1}}));
-  EXPECT_TRUE(backdrop.isOpaque);
+  EXPECT_TRUE(backdrop.IsOpaque());
 }
 
 TEST_F(TexturesTest, APictureKeepsItsOldSizeUntilItIsReadyAtTheNewOne) {

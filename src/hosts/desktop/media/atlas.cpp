@@ -55,7 +55,6 @@ std::optional<Atlas::Place> Atlas::Add(const SDL_Surface& pixels) {
   const auto [corner, shelf] = *at;
   const SDL_Rect area{corner.x, corner.y, size.x, size.y};
   SDL_UpdateTexture(page->texture.get(), &area, ringed->pixels, ringed->pitch);
-  ++page->sprites;
   ++page->shelves[shelf].sprites;
   const Vec2 from = Vec2(corner + kRing) / static_cast<float>(kPageSide);
   const Vec2 to = from + Vec2(pixels.w, pixels.h) / static_cast<float>(kPageSide);
@@ -67,7 +66,7 @@ void Atlas::Remove(Slot slot) {
   if (--held.shelves[slot.shelf].sprites == 0) held.shelves[slot.shelf].used = 0;
   // Empty shelves at the bottom make room for shelves of any height.
   while (!held.shelves.empty() && held.shelves.back().sprites == 0) held.shelves.pop_back();
-  if (--held.sprites == 0) held.texture.reset();
+  if (held.shelves.empty()) held.texture.reset();
 }
 
 std::size_t Atlas::Bytes() const {

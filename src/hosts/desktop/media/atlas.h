@@ -43,8 +43,7 @@ class Atlas {
   };
   struct Page {
     Texture texture;
-    std::vector<Shelf> shelves;
-    int sprites = 0;
+    std::vector<Shelf> shelves;  // a page without any holds no sprite
   };
 
   // Where the size fits on the page, and on which shelf.

@@ -138,7 +138,7 @@ void Painter::Submit(const Textures::Sprite* sprite, const Quad& quad, Color col
   SDL_Texture* texture = sprite ? sprite->texture : nullptr;
   if (sprite != nullptr && texture == nullptr) return;
   // Backdrops are most of a frame's pixels, and need no blending.
-  const bool isOpaque = (sprite == nullptr || sprite->isOpaque) && color.a >= 1;
+  const bool isOpaque = (sprite == nullptr || sprite->IsOpaque()) && color.a >= 1;
 
   const SDL_Color tint{Byte(color.r * color.a), Byte(color.g * color.a), Byte(color.b * color.a), Byte(color.a)};
   std::array<SDL_Vertex, 4> vertices{};

@@ -239,7 +239,6 @@ void Textures::Upload(Sprite& sprite, SDL_Surface& pixels, bool mayShare) {
     return;
   }
   sprite.bytes = PixelsOf(pixels).size_bytes();
-  sprite.isOpaque = sprite.core == Rect{{0, 0}, {1, 1}};
   sprite.own.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
   sprite.texture = sprite.own.get();
   SDL_UpdateTexture(sprite.texture, nullptr, pixels.pixels, pixels.pitch);

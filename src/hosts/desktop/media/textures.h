@@ -30,13 +30,15 @@ class Textures {
     Rect content{{0, 0}, {1, 1}};    // what a picture shows within its clear margins, from 0 to 1 across it
     Rect core;                       // a part of it that is opaque
     Rect hole;                       // and a part that is clear
-    bool isOpaque = false;           // all of it, in a texture of its own
     Texture own;
     std::optional<Atlas::Slot> slot;
     std::size_t bytes = 0;
     std::int64_t lastUsed = 0;
     std::shared_ptr<const Bitmap> source;  // keeps the address that names it from being used again
     std::future<Decoded> decoding;
+
+    // All of it, in a texture of its own: a shared one is always blended.
+    bool IsOpaque() const { return own && core == Rect{{0, 0}, {1, 1}}; }
   };
 
   Textures(SDL_Renderer* renderer, const DiskAssets& assets, Fonts& fonts);
