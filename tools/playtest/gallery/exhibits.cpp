@@ -108,6 +108,19 @@ Popup& PressInfo(Driver& game, Popup& eventPanel) {
   return Opened<EventRulesPanel>(game);
 }
 
+// Each event's panel, for a player who has joined it.
+Popup& PassPanel() {
+  event_pass::StartSeason();
+  event_pass::Join();
+  return ShowPopup<EventPassPanelController>();
+}
+
+Popup& HarvestPanel() {
+  harvest::StartRun();
+  harvest::Join();
+  return ShowPopup<OrangeHarvestPanelController>();
+}
+
 // The creative of a house advert: a picture of one of our own kitchens, kept where a downloaded one would be.
 AdsElement HouseCreative() {
   const std::string name = "gallery_creative.png";
@@ -205,35 +218,15 @@ std::vector<Exhibit> MenuExhibits() {
       {"piggy_bank", Opens<PiggyBankPanelController>(true)},
       {"starter_pack", Opens<StarterPackPanelController>()},
       {"sale_pack", Opens<PackPanelController>(SalePack::FirstOf(1))},
-      {"pass",
-       [](Driver&) -> Popup& {
-         event_pass::StartSeason();
-         event_pass::Join();
-         return ShowPopup<EventPassPanelController>();
-       }},
+      {"pass", [](Driver&) -> Popup& { return PassPanel(); }},
       {"gold_pass",
        [](Driver&) -> Popup& {
          event_pass::StartSeason();
          return ShowPopup<GoldPassPanelController>();
        }},
-      {"harvest",
-       [](Driver&) -> Popup& {
-         harvest::StartRun();
-         harvest::Join();
-         return ShowPopup<OrangeHarvestPanelController>();
-       }},
-      {"harvest_rules",
-       [](Driver& game) -> Popup& {
-         harvest::StartRun();
-         harvest::Join();
-         return PressInfo(game, ShowPopup<OrangeHarvestPanelController>());
-       }},
-      {"pass_rules",
-       [](Driver& game) -> Popup& {
-         event_pass::StartSeason();
-         event_pass::Join();
-         return PressInfo(game, ShowPopup<EventPassPanelController>());
-       }},
+      {"harvest", [](Driver&) -> Popup& { return HarvestPanel(); }},
+      {"harvest_rules", [](Driver& game) -> Popup& { return PressInfo(game, HarvestPanel()); }},
+      {"pass_rules", [](Driver& game) -> Popup& { return PressInfo(game, PassPanel()); }},
       {"christmas", Opens<ChristmasPanel>()},
       {"zone_welcome", Opens<ZoneIntroduction>(1)},
       {"event_restaurant_51", Opens<EventLevelSelectorController>(EventRestaurant::Of(51))},
