@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/player/player_classify_controller.h"
-#include "game/foundation/tool_helper.h"
 #include "game/online/analytics/firebase_trackings.h"
 #include "game/shop/store/offers.h"
 #include "game/shop/store/packs.h"
@@ -61,8 +60,7 @@ Reward ContentsOfRow(int packNum) {
 
 bool Holiday::CanDisplayPack() const {
   const DateTime now = DeviceClock::Instance().LocalNow();
-  const EventSetting& setting = SettingOf(*this);
-  return ToolHelper::ToDateTime(setting.timeStart) <= now && now < ToolHelper::ToDateTime(setting.timeEnd);
+  return SettingOf(*this).Window(now).Holds(now);
 }
 
 bool Holiday::IsDue() const {
