@@ -44,6 +44,7 @@ std::string SeasonKey(const Holiday& holiday) { return std::string(holiday.code)
 int SeasonNow(const Holiday& holiday) {
   return SettingOf(holiday).Window(DeviceClock::Instance().LocalNow()).start.Year();
 }
+
 bool IsBought(const Holiday& holiday, int tier) { return Settings::Instance().GetInt(holiday.PackId(tier)) == 1; }
 std::string RowId(int packNum) { return ProductId("es" + std::to_string(packNum)); }
 
