@@ -190,6 +190,29 @@ TEST_F(OffersTest, AHolidaysPeriodClosesItsPanelAndRollsOnOneStepAtATime) {
   EXPECT_FALSE(game->CanTap("holiday"));
 }
 
+TEST_F(OffersTest, ABuiltInHolidayOpensOnceInEachOfItsSeasonsAndSellsItsTiersAgain) {
+  options.utc = *DateTime::FromIso("2027-03-05T10:00:00");
+  PrepareBuyer({1, 10});
+  const auto winOnce = [this] {
+    Data().SetExperience(0);  // a level-up would come first
+    ArriveWithWin({1, 10});
+    return Stack();
+  };
+  ASSERT_EQ(winOnce(), std::vector{UIType::WomenDayPackPanel});
+  Buy("tier_1/buy");
+  EXPECT_FALSE(game->CanTap("tier_1/buy"));
+  EXPECT_NE(winOnce(), std::vector{UIType::WomenDayPackPanel}) << "once in a season";
+
+  game->JumpClock(365 * 24 * kHour);  // 2028, a leap year
+  ASSERT_EQ(winOnce(), std::vector{UIType::WomenDayPackPanel});
+  EXPECT_TRUE(game->CanTap("tier_1/buy"));
+  Buy("tier_1/buy");
+  game->Back();
+  RevisitAfter(0);
+  EXPECT_TRUE(game->CanTap("holiday"));
+  EXPECT_NE(winOnce(), std::vector{UIType::WomenDayPackPanel});
+}
+
 TEST_F(OffersTest, AHolidayOffersTheFirstUnboughtTierOfEachPlace) {
   PrepareBuyer();
   const Holiday& holiday = Holidays().front();

@@ -1,8 +1,30 @@
 #include "game/ui/popup.h"
 
+#include <algorithm>
+
 #include "game/foundation/audio_controller.h"
 
 namespace dravola {
+namespace {
+
+Routine AfterPopups(std::function<void()> show) {
+  while (IsAnyPopupUp()) co_await NextFrame();
+  show();
+}
+
+}  // namespace
+
+bool IsAnyPopupUp() {
+  return std::ranges::any_of(FindAllOnStage<Popup>(), [](const Popup* popup) { return popup->IsActive(); });
+}
+
+void WhenNoPopupIsUp(Node& owner, std::function<void()> show) {
+  if (IsAnyPopupUp()) {
+    owner.Run(AfterPopups(std::move(show)));
+  } else {
+    show();
+  }
+}
 
 Popup::Popup(std::string name, UIType type)
     : UIView(std::move(name)), type(type), dimmer(Add<Veil>(theme::kDim)), body(Add<Motion>()) {

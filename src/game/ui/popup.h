@@ -63,6 +63,14 @@ Panel& ShowPopup(Args&&... args) {
   return ActiveScene().Add<Panel>(std::forward<Args>(args)...);
 }
 
+// A pop-up is showing, or still closing.
+bool IsAnyPopupUp();
+
+// The pop-ups that a screen opens by itself come one at a time: each opens only once the last has gone. This runs
+// `show` at once when no pop-up is up, and otherwise in `owner`'s time, when they have all gone; if another has
+// opened first by then, it waits for that one too.
+void WhenNoPopupIsUp(Node& owner, std::function<void()> show);
+
 // The pop-up of this class that is showing and not yet closing, or null.
 template <class Panel>
 Panel* FindOpenPopup() {
