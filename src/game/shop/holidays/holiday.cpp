@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/player/player_classify_controller.h"
+#include "game/foundation/record/time_stamp.h"
 #include "game/foundation/tool_helper.h"
 #include "game/online/analytics/firebase_trackings.h"
 #include "game/shop/store/offers.h"
@@ -72,7 +73,7 @@ bool Holiday::IsDue() const {
 }
 
 void Holiday::Begin() const {
-  Settings::Instance().SetFloat(PeriodKey(), static_cast<float>(LocalStamp()) + kPeriodSeconds);
+  Settings::Instance().SetFloat(PeriodKey(), StoredStamp(LocalStamp() + kPeriodSeconds));
   Settings::Instance().SetInt(ShownKey(*this), 1);
 }
 
