@@ -124,6 +124,11 @@ TEST_F(OffersTest, TheStarterPackIntroducesThePiggyBankAndIsCheaperOnItsSecondDa
   const int puddings = Data().GetItemQuantity(ItemType::Pudding);
   ArriveWithWin({1, 7});
   EXPECT_TRUE(Shows("$1.99"));
+  // Its own form: no blank after the label, and no unit after the seconds.
+  const auto texts = game->Texts();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const auto& shown) {
+    return shown.text.starts_with("Sale time left:23h 59m ") && !shown.text.ends_with("s");
+  }));
   Press("starter_pack/close");
   for (int hint = 0; hint < 3; ++hint) Press("hint/target");
   EXPECT_EQ(Stack(), std::vector{UIType::PiggybankPanel});
