@@ -41,7 +41,7 @@ Popup::Popup(std::string name, UIType type, Text title, Vec2 size) : Popup(std::
 }
 
 void Popup::OnEnable() {
-  if (type != UIType::none) UIController::Instance().Register(type, *this);
+  UIController::Instance().Register(type, *this);
   PlaySfx("popup_open");
   body.Play("Appear");
   dimmer.alpha = 0;

@@ -24,7 +24,8 @@ class Popup : public UIView {
   Signal<> closed;
 
  protected:
-  // With UIType::none it stays off the back-stack. This one has no board: the panel draws its own in Body().
+  // Every pop-up is on the back-stack, a panel with no type of its own under UIType::none; the back key reaches
+  // it before anything under it. This one has no board: the panel draws its own in Body().
   Popup(std::string name, UIType type);
   // A wooden board of `size` with the title on a ribbon. The ribbon covers the top 100 pixels of the board and
   // the row of buttons the bottom 70; the frame is 40 wide.

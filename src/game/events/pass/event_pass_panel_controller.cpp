@@ -117,8 +117,10 @@ void EventPassPanelController::Update() {
 }
 
 void EventPassPanelController::OnHide() {
+  if (IsClosing()) return;
   kTiersShown.Set(demLevelReward);
   Close();
+  hidden.Raise();
 }
 
 void EventPassPanelController::Explain() {

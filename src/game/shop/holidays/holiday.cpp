@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/player/player_classify_controller.h"
+#include "game/foundation/record/time_stamp.h"
+#include "game/foundation/tool_helper.h"
 #include "game/online/analytics/firebase_trackings.h"
 #include "game/shop/store/offers.h"
 #include "game/shop/store/packs.h"
@@ -85,7 +87,7 @@ void Holiday::Begin() const {
     }
     settings.SetInt(SeasonKey(*this), season);
   }
-  settings.SetFloat(PeriodKey(), static_cast<float>(LocalStamp()) + kPeriodSeconds);
+  settings.SetFloat(PeriodKey(), StoredStamp(LocalStamp() + kPeriodSeconds));
   settings.SetInt(ShownKey(*this), 1);
 }
 

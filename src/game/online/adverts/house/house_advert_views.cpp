@@ -33,7 +33,12 @@ HouseAdvertView::HouseAdvertView(const AdsElement& creative, std::function<void(
 
 void HouseAdvertView::Start() { Time::SetScale(0); }
 
+void HouseAdvertView::OnHide() {
+  if (isClosable) Close();
+}
+
 void HouseAdvertView::ShowCloseButton() {
+  isClosable = true;
   PopIn(Body().AddAt<PictureButton>(TopRightOf(screenSize), "close", "ui/close", Vec2(104), [this] { Close(); }));
 }
 

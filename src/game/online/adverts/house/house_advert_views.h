@@ -8,12 +8,17 @@
 namespace dravola {
 
 class HouseAdvertView : public Popup {
+ public:
+  // The back key closes it only once its close button shows.
+  void OnHide() override;
+
  protected:
   HouseAdvertView(const AdsElement& creative, std::function<void()> onClose);
 
   void Start() override;
   void ShowCloseButton();
 
+  bool isClosable = false;
   Vec2 screenSize;  // landscape or portrait, by the creative's type
   CreativeLink& link;
   Image& screen;
