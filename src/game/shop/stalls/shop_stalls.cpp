@@ -23,8 +23,8 @@ RoundButton& AddArrow(Node& shelf, std::string name, float side, std::function<v
 
 Shelf::Shelf(std::string name)
     : view(Add<ScrollView>(std::move(name), kViewSize, ScrollView::Axis::Horizontal)),
-      back(AddArrow(*this, "back", -1, [this] { Turn(-1); })),
-      forth(AddArrow(*this, "forth", 1, [this] { Turn(1); })) {
+      back(AddArrow(*this, "cards_back", -1, [this] { Turn(-1); })),
+      forth(AddArrow(*this, "cards_forth", 1, [this] { Turn(1); })) {
   Throb(forth.icon, 0.12f, 0.9f);
 }
 
