@@ -64,8 +64,8 @@ TEST_F(Waves, ThoseWhoWalkInTheSameWayKeepAFigureApart) {
       nowX[customer] = customer->position.x;
       const auto before = lastX.find(customer);
       // A customer who has left may come back by a door within the same frame, as the next visit.
-      if (customer->IsWaiting() || customer->IsLeaving() || before == lastX.end() || before->second == customer->position.x ||
-          std::abs(before->second - customer->position.x) > 100) {
+      if (customer->IsWaiting() || customer->IsLeaving() || before == lastX.end() ||
+          before->second == customer->position.x || std::abs(before->second - customer->position.x) > 100) {
         continue;
       }
       walkers.emplace_back(customer->position.x, customer->position.x > before->second ? 1.f : -1.f);

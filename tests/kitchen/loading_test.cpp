@@ -1,8 +1,8 @@
 #include "engine/core/assets.h"
 #include "engine/draw/image.h"
 #include "engine/draw/pictures.h"
-#include "game/kitchen/machines/machine_clock_controller.h"
 #include "game/dining/food/food.h"
+#include "game/kitchen/machines/machine_clock_controller.h"
 #include "game/kitchen/plates/serve_plate_controller.h"
 #include "kitchen/kitchen_test.h"
 

@@ -1,7 +1,7 @@
 #include "engine/draw/image.h"
 #include "game/kitchen/machines/machine.h"
-#include "game/ui/popup.h"
 #include "game/online/adverts/ads_controller.h"
+#include "game/ui/popup.h"
 #include "level/play_test.h"
 
 namespace dravola {

@@ -1,5 +1,6 @@
 #include "game/menu/truck/ice_cream_truck.h"
 
+#include "engine/scene/stage.h"
 #include "game/foundation/catalogue/item_type.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/remote/live_event_data.h"
@@ -7,7 +8,6 @@
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/map/restaurant_collection.h"
 #include "game/menu/zones/zones.h"
-#include "engine/scene/stage.h"
 #include "platform/settings.h"
 #include "support/menu_test.h"
 

@@ -88,8 +88,8 @@ void RestaurantCollection::RefreshKeys() {
 void RestaurantCollection::JumpTo(const Node& place) {
   resBackground.SetOffset(resBackground.OffsetToCentre(place.position.x));
   const float middle = resBackground.Offset() + VisibleArea().Size().x / 2;
-  truckStop->position = *std::ranges::min_element(
-      truckPlaces, {}, [middle](Vec2 parking) { return std::abs(parking.x - middle); });
+  truckStop->position =
+      *std::ranges::min_element(truckPlaces, {}, [middle](Vec2 parking) { return std::abs(parking.x - middle); });
 }
 
 void RestaurantCollection::GlideTo(const Node& place) {

@@ -11,8 +11,8 @@ constexpr float kArrowX = kViewSize.x / 2 + 52;
 constexpr int kCardsATurn = 3;
 
 RoundButton& AddArrow(Node& shelf, std::string name, float side, std::function<void()> turn) {
-  auto& arrow = shelf.AddAt<RoundButton>({side * kArrowX, 0}, std::move(name), "icons/chevron", theme::kNeutral,
-                                         std::move(turn));
+  auto& arrow =
+      shelf.AddAt<RoundButton>({side * kArrowX, 0}, std::move(name), "icons/chevron", theme::kNeutral, std::move(turn));
   arrow.SetDepth(1);
   arrow.icon.position.x = side * 4;
   if (side < 0) arrow.icon.rotation = 180;
