@@ -33,8 +33,7 @@ TEST_F(EventPass, ASeasonRunsFromItsIntroductionThroughBothTracksToItsEnd) {
   Settings::Instance().SetInt("HasShowOrangeHarvest", 2);
   ArriveWithWin({2, 5}, 0);
   if (Top() == UIType::LevelUpPanel) game->Back();
-  Press("hint/target");
-  EXPECT_EQ(Top(), UIType::EventPassPanel);
+  ExpectLessonAfterPanelOpens(UIType::EventPassPanel);
   Press("hint/target");
   Press("hint/target");
   EXPECT_EQ(Stored("ep_FirstTutorial"), 2);

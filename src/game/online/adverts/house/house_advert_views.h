@@ -17,6 +17,8 @@ class HouseAdvertView : public Popup {
 
   void Start() override;
   void ShowCloseButton();
+  // The call to action, on the frame's bottom edge: it opens the advert's link.
+  void ShowInstallButton();
 
   bool isClosable = false;
   Vec2 screenSize;  // landscape or portrait, by the creative's type
