@@ -1,0 +1,77 @@
+#include "playtest/players/shown.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "game/foundation/catalogue/level_data_controller.h"
+#include "game/foundation/record/game_data.h"
+#include "hosts/desktop/system/disk_files.h"
+#include "support/level_test.h"
+
+namespace dravola {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+GameData Record(int xp, std::vector<LevelState> stages, std::vector<int> rewarded = {}) {
+  GameData record;
+  record.xp = xp;
+  record.levelStates = std::move(stages);
+  record.restaurantRewardRecords = std::move(rewarded);
+  return record;
+}
+
+// Two lines of one win, the second showing more; a second win; a box.
+constexpr auto kShown = "won 1 1 3 1 20 40\nwon 1 1 3 2 26 50\nwon 2 1 4 1 30 60\nbox 1\n";
+
+TEST(FindLost, EachWinAndBoxShownMustBeInTheNextStartsRecord) {
+  const GameData before = Record(100, {{1, 3, 1}});
+  struct Case {
+    const char* what;
+    GameData after;
+    std::vector<std::string> lost;
+  };
+  const std::vector<Case> cases{
+      {"all of it, and more", Record(170, {{1, 3, 3}, {1, 4, 1}}, {1}), {}},
+      {"the last win",
+       Record(126, {{1, 3, 2}}, {1}),
+       {"level 4 of restaurant 1 has 0 stars, not the 1 shown",
+        "126 experience, not the 100 from before and 56 shown in 2 wins"}},
+      {"the first win's stage",
+       Record(156, {{1, 3, 1}, {1, 4, 1}}, {1}),
+       {"level 3 of restaurant 1 has 1 stars, not the 2 shown"}},
+      {"the box", Record(156, {{1, 3, 2}, {1, 4, 1}}, {0, 1}), {"the box of restaurant 1"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindLost(kShown, before, c.after), c.lost) << c.what;
+  EXPECT_THAT(FindLost("", before, before), IsEmpty());
+  EXPECT_THAT(FindLost("won 1 1 3 3 5 0\nwon 2 1 3", before, Record(105, {{1, 3, 2}})),
+              ElementsAre(HasSubstr("has 2 stars, not the 3 shown")))
+      << "a replay, and a line cut short by the kill";
+}
+
+using WitnessTest = LevelTest;
+
+TEST_F(WitnessTest, NotesTheWinPanelAsItFillsAndEachWinOnce) {
+  const std::string path = scratch / "shown.txt";
+  Witness witness(path);
+  StartLevel({1, 3});
+  WinLevel();
+  witness.Look("wait 0.10");
+  game->Wait(3);
+  witness.Look("wait 3.00");
+  witness.Look("wait 3.00");
+  std::istringstream lines(ReadWholeFile(path).value_or(""));
+  std::vector<std::string> written;
+  for (std::string line; std::getline(lines, line);) written.push_back(line);
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written.back(), fmt::format("won 1 1 3 1 {} {}", Catalogue().currentLevel->GetRewardExperience(),
+                                        Catalogue().collectedGold));
+  EXPECT_EQ(std::ranges::count(written, written.back()), 1);
+}
+
+}  // namespace
+}  // namespace dravola
