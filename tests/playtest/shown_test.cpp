@@ -7,6 +7,7 @@
 
 #include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/record/game_data.h"
+#include "game/wallet/reward_panel_controller.h"
 #include "hosts/desktop/system/disk_files.h"
 #include "support/level_test.h"
 
@@ -17,19 +18,20 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-GameData Record(int xp, std::vector<LevelState> stages, std::vector<int> rewarded = {}) {
+GameData Record(int xp, std::vector<LevelState> stages, std::vector<int> rewarded = {}, int rubies = 55) {
   GameData record;
   record.xp = xp;
+  record.ruby = rubies;
   record.levelStates = std::move(stages);
   record.restaurantRewardRecords = std::move(rewarded);
   return record;
 }
 
-// Two lines of one win, the second showing more; a second win; a box.
-constexpr auto kShown = "won 1 1 3 1 20 40\nwon 1 1 3 2 26 50\nwon 2 1 4 1 30 60\nbox 1\n";
+// Two lines of one win, the second showing more; a second win; a box and two pop-ups with rubies.
+constexpr auto kShown = "won 1 1 3 1 20 40\nwon 1 1 3 2 26 50\nwon 2 1 4 1 30 60\nrubies 1 5\nbox 1\nrubies 2 40\n";
 
-TEST(FindLost, EachWinAndBoxShownMustBeInTheNextStartsRecord) {
-  const GameData before = Record(100, {{1, 3, 1}});
+TEST(FindLost, EachWinBoxAndRubyShownMustBeInTheNextStartsRecord) {
+  const GameData before = Record(100, {{1, 3, 1}}, {}, 10);
   struct Case {
     const char* what;
     GameData after;
@@ -37,6 +39,9 @@ TEST(FindLost, EachWinAndBoxShownMustBeInTheNextStartsRecord) {
   };
   const std::vector<Case> cases{
       {"all of it, and more", Record(170, {{1, 3, 3}, {1, 4, 1}}, {1}), {}},
+      {"the second pop-up's rubies",
+       Record(156, {{1, 3, 2}, {1, 4, 1}}, {1}, 54),
+       {"54 rubies, not the 10 from before and 45 shown in 2 pop-ups"}},
       {"the last win",
        Record(126, {{1, 3, 2}}, {1}),
        {"level 4 of restaurant 1 has 0 stars, not the 1 shown",
@@ -48,15 +53,21 @@ TEST(FindLost, EachWinAndBoxShownMustBeInTheNextStartsRecord) {
   };
   for (const Case& c : cases) EXPECT_EQ(FindLost(kShown, before, c.after), c.lost) << c.what;
   EXPECT_THAT(FindLost("", before, before), IsEmpty());
-  EXPECT_THAT(FindLost("won 1 1 3 3 5 0\nwon 2 1 3", before, Record(105, {{1, 3, 2}})),
+  EXPECT_THAT(FindLost("won 1 1 3 3 5 0\nwon 2 1 3", before, Record(105, {{1, 3, 2}}, {}, 10)),
               ElementsAre(HasSubstr("has 2 stars, not the 3 shown")))
       << "a replay, and a line cut short by the kill";
 }
 
 using WitnessTest = LevelTest;
 
-TEST_F(WitnessTest, NotesTheWinPanelAsItFillsAndEachWinOnce) {
+TEST_F(WitnessTest, NotesTheWinPanelAsItFillsAndEachPopUpOnce) {
   const std::string path = scratch / "shown.txt";
+  const auto written = [&path] {
+    std::istringstream lines(ReadWholeFile(path).value_or(""));
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);) all.push_back(line);
+    return all;
+  };
   Witness witness(path);
   StartLevel({1, 3});
   WinLevel();
@@ -64,13 +75,18 @@ TEST_F(WitnessTest, NotesTheWinPanelAsItFillsAndEachWinOnce) {
   game->Wait(3);
   witness.Look("wait 3.00");
   witness.Look("wait 3.00");
-  std::istringstream lines(ReadWholeFile(path).value_or(""));
-  std::vector<std::string> written;
-  for (std::string line; std::getline(lines, line);) written.push_back(line);
-  ASSERT_FALSE(written.empty());
-  EXPECT_EQ(written.back(), fmt::format("won 1 1 3 1 {} {}", Catalogue().currentLevel->GetRewardExperience(),
-                                        Catalogue().collectedGold));
-  EXPECT_EQ(std::ranges::count(written, written.back()), 1);
+  const std::string won =
+      fmt::format("won 1 1 3 1 {} {}", Catalogue().currentLevel->GetRewardExperience(), Catalogue().collectedGold);
+  ASSERT_FALSE(written().empty());
+  EXPECT_EQ(written().back(), won);
+  EXPECT_EQ(std::ranges::count(written(), won), 1);
+
+  RewardPanelController::Init({.gold = 5, .rubies = 40});
+  game->Wait(0.5);
+  witness.Look("wait 0.50");
+  witness.Look("wait 0.50");
+  EXPECT_EQ(written().back(), "rubies 1 40");
+  EXPECT_EQ(std::ranges::count(written(), "rubies 1 40"), 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/record/game_data.h"
 #include "game/level/panels/win_panel_controller.h"
+#include "game/menu/level_up_panel_controller.h"
 #include "game/ui/prize_card.h"
 #include "game/wallet/reward_panel_controller.h"
 #include "playtest/players/screen.h"
@@ -47,6 +48,8 @@ void Witness::Write(const std::string& line) {
 
 void Witness::Look(const std::string& command) {
   if (auto* panel = FindOnStage<WinPanelController>()) LookAtWin(*panel);
+  LookAtPrize(FindOnStage<RewardPanelController>());
+  LookAtPrize(FindOnStage<LevelUpPanelController>());
 
   // A box's reward comes before the next tap, or it was not the box's.
   const bool isTouch = command.starts_with("tap ") || command.starts_with("drag ") || command == "back";
@@ -81,12 +84,28 @@ void Witness::LookAtWin(WinPanelController& panel) {
   if (line != std::exchange(lastWinLine, line)) Write(line);
 }
 
+// Each pop-up once: its cards are all there when it opens.
+void Witness::LookAtPrize(Popup* popup) {
+  std::erase_if(prizesSeen, [](const Handle<Popup>& seen) { return !seen; });
+  if (popup == nullptr || std::ranges::any_of(prizesSeen, [popup](const auto& seen) { return seen.Get() == popup; }))
+    return;
+  prizesSeen.emplace_back(popup);
+  int rubies = 0;
+  for (const PrizeCard* card : popup->FindAll<PrizeCard>()) {
+    const std::vector<int> amount = NumbersIn(card->amount.Shown());
+    if (card->icon.PictureName() == "icons/ruby" && !amount.empty()) rubies += amount.front();
+  }
+  ++prizes;
+  if (rubies > 0) Write(fmt::format("rubies {} {}", prizes, rubies));
+}
+
 std::vector<std::string> FindLost(const std::string& shownLines, const GameData& before, const GameData& after) {
   struct Win {
     int chapter = 0, level = 0, stars = 0, xp = 0;
   };
   std::map<int, Win> wins;
   std::vector<int> boxes;
+  std::map<int, int> rubies;
   std::istringstream lines(shownLines);
   for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
@@ -100,6 +119,8 @@ std::vector<std::string> FindLost(const std::string& shownLines, const GameData&
       win = {shown.chapter, shown.level, std::max(win.stars, shown.stars), std::max(win.xp, shown.xp)};
     } else if (int chapter = 0; kind == "box" && words >> chapter) {
       boxes.push_back(chapter);
+    } else if (int popup = 0, amount = 0; kind == "rubies" && words >> popup >> amount) {
+      rubies[popup] = amount;
     }
   }
 
@@ -115,6 +136,12 @@ std::vector<std::string> FindLost(const std::string& shownLines, const GameData&
   if (after.xp < before.xp + xpShown) {
     lost.push_back(fmt::format("{} experience, not the {} from before and {} shown in {} wins", after.xp, before.xp,
                                xpShown, wins.size()));
+  }
+  int rubiesShown = 0;
+  for (const auto& [popup, amount] : rubies) rubiesShown += amount;
+  if (after.ruby < before.ruby + rubiesShown) {
+    lost.push_back(fmt::format("{} rubies, not the {} from before and {} shown in {} pop-ups", after.ruby, before.ruby,
+                               rubiesShown, rubies.size()));
   }
   for (const int chapter : boxes) {
     if (!after.HasRestaurantRewarded(chapter)) lost.push_back(fmt::format("the box of restaurant {}", chapter));
