@@ -7,9 +7,11 @@
 
 #include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/record/game_data.h"
+#include "game/menu/upgrades/upgrade_kind.h"
 #include "game/wallet/reward_panel_controller.h"
 #include "hosts/desktop/system/disk_files.h"
 #include "support/level_test.h"
+#include "support/restaurant_test.h"
 
 namespace dravola {
 namespace {
@@ -24,13 +26,16 @@ GameData Record(int xp, std::vector<LevelState> stages, std::vector<int> rewarde
   record.ruby = rubies;
   record.levelStates = std::move(stages);
   record.restaurantRewardRecords = std::move(rewarded);
+  record.machineStates = {{100, 2}};
   return record;
 }
 
-// Two lines of one win, the second showing more; a second win; a box and two pop-ups with rubies.
-constexpr auto kShown = "won 1 1 3 1 20 40\nwon 1 1 3 2 26 50\nwon 2 1 4 1 30 60\nrubies 1 5\nbox 1\nrubies 2 40\n";
+// Two lines of one win, the second showing more; a second win; a box, two pop-ups with rubies and an upgrade.
+constexpr auto kShown =
+    "won 1 1 3 1 20 40\nwon 1 1 3 2 26 50\nwon 2 1 4 1 30 60\nrubies 1 5\nbox 1\nrubies 2 40\n"
+    "upgrade machines 100 1\nupgrade machines 100 2\n";
 
-TEST(FindLost, EachWinBoxAndRubyShownMustBeInTheNextStartsRecord) {
+TEST(FindLost, EachWinBoxRubyAndUpgradeShownMustBeInTheNextStartsRecord) {
   const GameData before = Record(100, {{1, 3, 1}}, {}, 10);
   struct Case {
     const char* what;
@@ -51,6 +56,10 @@ TEST(FindLost, EachWinBoxAndRubyShownMustBeInTheNextStartsRecord) {
        {"level 3 of restaurant 1 has 1 stars, not the 2 shown"}},
       {"the box", Record(156, {{1, 3, 2}, {1, 4, 1}}, {0, 1}), {"the box of restaurant 1"}},
   };
+  GameData unbought = cases.front().after;
+  unbought.machineStates = {{100, 1}};
+  EXPECT_THAT(FindLost(kShown, before, unbought),
+              ElementsAre("the machines upgrade 100 is at level 1, not the 2 shown"));
   for (const Case& c : cases) EXPECT_EQ(FindLost(kShown, before, c.after), c.lost) << c.what;
   EXPECT_THAT(FindLost("", before, before), IsEmpty());
   EXPECT_THAT(FindLost("won 1 1 3 3 5 0\nwon 2 1 3", before, Record(105, {{1, 3, 2}}, {}, 10)),
@@ -58,16 +67,18 @@ TEST(FindLost, EachWinBoxAndRubyShownMustBeInTheNextStartsRecord) {
       << "a replay, and a line cut short by the kill";
 }
 
+std::vector<std::string> LinesOf(const std::string& path) {
+  std::istringstream lines(ReadWholeFile(path).value_or(""));
+  std::vector<std::string> all;
+  for (std::string line; std::getline(lines, line);) all.push_back(line);
+  return all;
+}
+
 using WitnessTest = LevelTest;
 
 TEST_F(WitnessTest, NotesTheWinPanelAsItFillsAndEachPopUpOnce) {
   const std::string path = scratch / "shown.txt";
-  const auto written = [&path] {
-    std::istringstream lines(ReadWholeFile(path).value_or(""));
-    std::vector<std::string> all;
-    for (std::string line; std::getline(lines, line);) all.push_back(line);
-    return all;
-  };
+  const auto written = [&path] { return LinesOf(path); };
   Witness witness(path);
   StartLevel({1, 3});
   WinLevel();
@@ -87,6 +98,26 @@ TEST_F(WitnessTest, NotesTheWinPanelAsItFillsAndEachPopUpOnce) {
   witness.Look("wait 0.50");
   EXPECT_EQ(written().back(), "rubies 1 40");
   EXPECT_EQ(std::ranges::count(written(), "rubies 1 40"), 1);
+}
+
+using UpgradeWitnessTest = RestaurantTest;
+
+TEST_F(UpgradeWitnessTest, NotesAnUpgradeOnceItsTileShowsTheNewLevel) {
+  const std::string path = scratch / "shown.txt";
+  Witness witness(path);
+  PreparePlayer({1, 8});
+  Open(DetailTab::Machines);
+  const UpgradeKind& machines = UpgradeKind::Machines();
+  const int id = machines.RecommendedId();
+  witness.Look("wait 1.00");
+  const std::string bought = fmt::format("upgrade machines {} 2", id);
+  EXPECT_THAT(LinesOf(path), testing::Not(testing::Contains(bought)));
+
+  Data().SetGold(machines.PriceOf(id));
+  Press("upgrade");
+  witness.Look("tap upgrade");
+  witness.Look("wait 0.40");
+  EXPECT_EQ(std::ranges::count(LinesOf(path), bought), 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The verb `kills`: a player is killed at random instants of play, and each next start must find a whole record, no
-// older than the last save that was finished before the kill, that holds every win, box and ruby the player was shown.
-// Each job keeps a data folder of its own, in which a player goes on through the restaurants from wherever the last one
-// was stopped.
+// older than the last save that was finished before the kill, that holds every win, box, ruby and upgrade the player
+// was shown. Each job keeps a data folder of its own, in which a player goes on through the restaurants from wherever
+// the last one was stopped.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>

@@ -15,6 +15,7 @@
 #include "game/foundation/record/game_data.h"
 #include "game/level/panels/win_panel_controller.h"
 #include "game/menu/level_up_panel_controller.h"
+#include "game/menu/upgrades/upgrade_tile.h"
 #include "game/ui/prize_card.h"
 #include "game/wallet/reward_panel_controller.h"
 #include "playtest/players/screen.h"
@@ -50,6 +51,7 @@ void Witness::Look(const std::string& command) {
   if (auto* panel = FindOnStage<WinPanelController>()) LookAtWin(*panel);
   LookAtPrize(FindOnStage<RewardPanelController>());
   LookAtPrize(FindOnStage<LevelUpPanelController>());
+  LookAtUpgrades();
 
   // A box's reward comes before the next tap, or it was not the box's.
   const bool isTouch = command.starts_with("tap ") || command.starts_with("drag ") || command == "back";
@@ -99,6 +101,16 @@ void Witness::LookAtPrize(Popup* popup) {
   if (rubies > 0) Write(fmt::format("rubies {} {}", prizes, rubies));
 }
 
+void Witness::LookAtUpgrades() {
+  for (const UpgradeTile* tile : FindAllOnStage<UpgradeTile>()) {
+    int stars = 0;
+    for (const Image* image : tile->FindAll<Image>()) stars += image->PictureName() == "icons/star";
+    const std::string kind = tile->Path().find("/ingredients/") != std::string::npos ? "ingredients" : "machines";
+    int& shown = upgradesShown[{kind, tile->id}];
+    if (stars > shown) Write(fmt::format("upgrade {} {} {}", kind, tile->id, shown = stars));
+  }
+}
+
 std::vector<std::string> FindLost(const std::string& shownLines, const GameData& before, const GameData& after) {
   struct Win {
     int chapter = 0, level = 0, stars = 0, xp = 0;
@@ -106,6 +118,7 @@ std::vector<std::string> FindLost(const std::string& shownLines, const GameData&
   std::map<int, Win> wins;
   std::vector<int> boxes;
   std::map<int, int> rubies;
+  std::map<std::pair<std::string, int>, int> upgrades;
   std::istringstream lines(shownLines);
   for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
@@ -121,6 +134,9 @@ std::vector<std::string> FindLost(const std::string& shownLines, const GameData&
       boxes.push_back(chapter);
     } else if (int popup = 0, amount = 0; kind == "rubies" && words >> popup >> amount) {
       rubies[popup] = amount;
+    } else if (std::string of; kind == "upgrade") {
+      int id = 0, level = 0;
+      if (words >> of >> id >> level) upgrades[{of, id}] = std::max(upgrades[{of, id}], level);
     }
   }
 
@@ -142,6 +158,12 @@ std::vector<std::string> FindLost(const std::string& shownLines, const GameData&
   if (after.ruby < before.ruby + rubiesShown) {
     lost.push_back(fmt::format("{} rubies, not the {} from before and {} shown in {} pop-ups", after.ruby, before.ruby,
                                rubiesShown, rubies.size()));
+  }
+  for (const auto& [upgrade, shown] : upgrades) {
+    const auto& [of, id] = upgrade;
+    const int level = of == "ingredients" ? after.GetIngredientState(id) : after.GetMachineState(id);
+    if (level < shown)
+      lost.push_back(fmt::format("the {} upgrade {} is at level {}, not the {} shown", of, id, level, shown));
   }
   for (const int chapter : boxes) {
     if (!after.HasRestaurantRewarded(chapter)) lost.push_back(fmt::format("the box of restaurant {}", chapter));

@@ -4,8 +4,10 @@
 //                                          cards; a later line of the same win shows more of it
 //   rubies POPUP AMOUNT                    the rubies on the cards of the POPUP-th reward or level-up pop-up
 //   box CHAPTER                            the reward pop-up of a restaurant's box
+//   upgrade machines|ingredients ID LEVEL  the stars of an upgrade's tile
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ class Witness {
   void Write(const std::string& line);
   void LookAtWin(WinPanelController& panel);
   void LookAtPrize(Popup* popup);
+  void LookAtUpgrades();
 
   int file;
   Handle<WinPanelController> win;
@@ -40,12 +43,14 @@ class Witness {
   // The pop-ups still open that have been looked at.
   std::vector<Handle<Popup>> prizesSeen;
   int prizes = 0;
+  std::map<std::pair<std::string, int>, int> upgradesShown;
   int boxOf = 0;
   bool boxShown = false;
 };
 
 // Each thing that was shown and is not in `after`, the record of the next start, when `before` was the record that
-// the play began on: "level 3 of restaurant 1 has 0 stars, not the 2 shown". Stars, experience and boxes only grow;
+// the play began on: "level 3 of restaurant 1 has 0 stars, not the 2 shown". Stars, experience, upgrades and boxes
+// only grow;
 // so do rubies, for a player who never spends them, as the campaigner does not.
 std::vector<std::string> FindLost(const std::string& shownLines, const GameData& before, const GameData& after);
 
