@@ -42,6 +42,7 @@ constexpr auto kLookEvery = std::chrono::milliseconds(1);
 // Each start's device clock is a week past the last's, so that a later save always bears a later time.
 constexpr double kDaysBetweenStarts = 7;
 constexpr double kStartUpSeconds = 10;
+constexpr double kGlanceSeconds = 0.5;
 
 struct KillsOptions {
   std::uint64_t seed = 1;
@@ -161,7 +162,13 @@ class Killer {
       return fmt::format("after kill {} the next start shows no way in", round);
     }
     start.Tap("play");
-    start.Wait(kStartUpSeconds);
+    // The player takes whatever the menu holds out again, as a pop-up that pays when it is claimed.
+    for (double waited = 0; waited < kStartUpSeconds; waited += kGlanceSeconds) {
+      for (const char* claim : {"level_up/claim", "reward/claim"}) {
+        if (start.CanTap(claim)) start.Tap(claim);
+      }
+      start.Wait(kGlanceSeconds);
+    }
     const GameData& record = DataController::Instance().GetGameData();
     if (std::filesystem::exists(RecordPath().string() + ".bad")) {
       return fmt::format("after kill {} the next start set the record aside", round);
