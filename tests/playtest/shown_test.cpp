@@ -1,7 +1,6 @@
 #include "playtest/players/shown.h"
 
 #include <fmt/format.h>
-#include <gmock/gmock.h>
 
 #include <sstream>
 
@@ -15,10 +14,6 @@
 
 namespace dravola {
 namespace {
-
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 
 GameData Record(int xp, std::vector<LevelState> stages, std::vector<int> rewarded = {}, int rubies = 55) {
   GameData record;
@@ -58,12 +53,12 @@ TEST(FindLost, EachWinBoxRubyAndUpgradeShownMustBeInTheNextStartsRecord) {
   };
   GameData unbought = cases.front().after;
   unbought.machineStates = {{100, 1}};
-  EXPECT_THAT(FindLost(kShown, before, unbought),
-              ElementsAre("the machines upgrade 100 is at level 1, not the 2 shown"));
+  EXPECT_EQ(FindLost(kShown, before, unbought),
+            std::vector<std::string>{"the machines upgrade 100 is at level 1, not the 2 shown"});
   for (const Case& c : cases) EXPECT_EQ(FindLost(kShown, before, c.after), c.lost) << c.what;
-  EXPECT_THAT(FindLost("", before, before), IsEmpty());
-  EXPECT_THAT(FindLost("won 1 1 3 3 5 0\nwon 2 1 3", before, Record(105, {{1, 3, 2}}, {}, 10)),
-              ElementsAre(HasSubstr("has 2 stars, not the 3 shown")))
+  EXPECT_TRUE(FindLost("", before, before).empty());
+  EXPECT_EQ(FindLost("won 1 1 3 3 5 0\nwon 2 1 3", before, Record(105, {{1, 3, 2}}, {}, 10)),
+            std::vector<std::string>{"level 3 of restaurant 1 has 2 stars, not the 3 shown"})
       << "a replay, and a line cut short by the kill";
 }
 
@@ -111,7 +106,7 @@ TEST_F(UpgradeWitnessTest, NotesAnUpgradeOnceItsTileShowsTheNewLevel) {
   const int id = machines.RecommendedId();
   witness.Look("wait 1.00");
   const std::string bought = fmt::format("upgrade machines {} 2", id);
-  EXPECT_THAT(LinesOf(path), testing::Not(testing::Contains(bought)));
+  EXPECT_EQ(std::ranges::count(LinesOf(path), bought), 0);
 
   Data().SetGold(machines.PriceOf(id));
   Press("upgrade");
