@@ -2,14 +2,11 @@
 // paid once, never twice, never lost.
 #include <numeric>
 
-#include "engine/scene/scenes.h"
 #include "game/foundation/player/player_classify_controller.h"
-#include "game/foundation/scenes/scene_controller.h"
 #include "game/foundation/scenes/scene_names.h"
 #include "game/guidance/hints/hint_ids.h"
 #include "game/menu/daily/daily_calendar.h"
 #include "game/menu/daily/daily_reward_controller.h"
-#include "game/menu/main_menu_controller.h"
 #include "game/online/adverts/ads_controller.h"
 #include "support/level_test.h"
 #include "support/restaurant_test.h"
@@ -48,29 +45,9 @@ void PrintTo(const Holdings& held, std::ostream* out) {
        << held.unlimitedSeconds << " s unlimited";
 }
 
-// The next start as the player makes it: Play on the title screen, and the menu's arrival.
-void StartAgainIn(Driver& game, Exit exit, const std::function<void(std::string_view)>& press) {
-  game.Restart(exit);
-  // The tests start on an empty scene; a player starts on the title.
-  if (game.Scene() != scene::kLogin) Scenes::Instance().Load(scene::kLogin);
-  game.Step();
-  press("play");
-  ASSERT_TRUE(game.WaitUntil(
-      [&game] {
-        return game.Scene() == scene::kMainMenu && !SceneController::Instance().IsSwitching() &&
-               MainMenuController::Exists() && !MainMenuController::Instance().isRewarding;
-      },
-      20));
-  game.Wait(3);
-}
-
 class StoppedWin : public LevelTest {
  protected:
   StoppedWin() { options.utcOffsetHours = -1; }
-  void StartAgain(Exit exit) {
-    StartAgainIn(*game, exit, [this](std::string_view target) { Press(target); });
-  }
-
   // For a player whom the advert rules never spare, so that the win panel offers its video.
   static void OfferVideos() {
     for (AdsFullCondition& rule : PlayerClassifyController::Instance().playerClassifyData.adsFullConditions) {
@@ -148,9 +125,6 @@ TEST_F(StoppedWin, TheWinIsCollectedOnceWithItsEnergyPoint) {
 class StoppedMenu : public RestaurantTest {
  protected:
   StoppedMenu() { options.utcOffsetHours = -1; }
-  void StartAgain(Exit exit) {
-    StartAgainIn(*game, exit, [this](std::string_view target) { Press(target); });
-  }
 };
 
 TEST_F(StoppedMenu, TheLevelUpPopupComesBackUntilItsRubiesArePaid) {
