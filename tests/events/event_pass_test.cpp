@@ -107,6 +107,20 @@ TEST_F(EventPass, ARewardIsPaidOnceHoweverItsClaimIsInterrupted) {
   EXPECT_EQ(event_pass::StatusOf(Track::Free, 0), Status::Claimed);
 }
 
+TEST_F(EventPass, ARewardShownWhenTheGameIsKilledIsPaidAtTheNextStartAndNeverAgain) {
+  StartSeason(6);
+  const int stock = Data().GetItemQuantity(ItemType::Add_Seconds);
+  Press("event_pass");
+  Press("tier_1/free");
+  ASSERT_EQ(Stack().back(), UIType::RewardPanel);
+
+  StartAgain(Driver::Exit::Kill);
+  EXPECT_EQ(Data().GetItemQuantity(ItemType::Add_Seconds), stock + 1);
+  EXPECT_EQ(event_pass::StatusOf(Track::Free, 1), Status::Claimed);
+  StartAgain(Driver::Exit::Kill);
+  EXPECT_EQ(Data().GetItemQuantity(ItemType::Add_Seconds), stock + 1);
+}
+
 TEST_F(EventPass, TheBarReplaysNewTiersOnce) {
   StartSeason(12);
   Press("event_pass");

@@ -89,6 +89,25 @@ TEST_F(OrangeHarvest, ABoxIsPaidOnceHoweverItsPanelIsInterrupted) {
   EXPECT_EQ(harvest::BoxesClaimed(), 1);
 }
 
+TEST_F(OrangeHarvest, ABoxShownWhenTheGameIsKilledIsPaidAtTheNextStartAndNeverOpenedAgain) {
+  StartRun(4);
+  EnterMenu();
+  game->Wait(3);
+  game->Back();
+  ASSERT_EQ(Stack(), std::vector{UIType::RewardPanel});
+  const int rubies = Data().Ruby();
+
+  StartAgain(Driver::Exit::Kill);
+  const int paid = Data().Ruby();
+  EXPECT_GT(paid, rubies);
+  EXPECT_EQ(harvest::BoxesClaimed(), 1);
+  StartAgain(Driver::Exit::Kill);
+  game->Wait(5);
+  EXPECT_NE(Top(), UIType::RewardPanel);
+  EXPECT_EQ(Data().Ruby(), paid);
+  EXPECT_EQ(harvest::BoxesClaimed(), 1);
+}
+
 TEST_F(OrangeHarvest, TheChainWaitsForTheBoxAndThenIntroducesThePass) {
   StartRun(4);
   WinUpTo({2, 5});

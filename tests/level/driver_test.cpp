@@ -44,6 +44,8 @@ TEST_F(LevelDriver, EachGoalIsWonByTapsAndLeavesItsPayForTheMenu) {
        [] { return Tally().comboGold + 15; }}};
   for (const auto& [terms, pay] : cases) {
     Start(terms);
+    // The menu never came for the last case's win, which the next win would pay.
+    Data().GetGameData().pendingWin.reset();
     Data().SetEnergy(2);
     const int gold = Data().Gold();
     Cook();

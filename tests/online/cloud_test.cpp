@@ -130,6 +130,28 @@ TEST_F(Cloud, WithinOneAccountTheLaterSaveWinsOverUnspentGold) {
   EXPECT_EQ(spent.MergeWith(local), MergeOutcome::KeepLocal);
 }
 
+// The settings that struck an unpaid reward off belong to the device that wrote them: written again on another, or
+// later from an older record, they could give the reward a second time. The reward goes up with the record.
+TEST_F(Cloud, AnUnpaidRewardGoesUpWithoutTheSettingsThatStruckItOffAndIsPaidOnceWhereItComesDown) {
+  UseDevice("first");
+  SignIn("ann");
+  Earn(500, 50);
+  Player().OweReward({{100500, 40}}, {{"received_progress", 3}});
+  Player().SaveData(true);
+  game->Step();
+  const GameData cloud = DatabaseClient::Parse(ReadWholeFile(Store().PathOf("ann")).value()).GameData;
+  ASSERT_EQ(cloud.unclaimedRewards.size(), 1U);
+  EXPECT_EQ(cloud.unclaimedRewards[0].entries.size(), 1U);
+  EXPECT_TRUE(cloud.unclaimedRewards[0].marks.empty());
+  EXPECT_EQ(Player().OwedRewards().at(0).marks.size(), 1U) << "the device keeps its own";
+
+  UseDevice("second");
+  SignIn("ann");
+  EXPECT_EQ(Player().Ruby(), 90);
+  EXPECT_TRUE(Player().OwedRewards().empty());
+  EXPECT_FALSE(Settings::Instance().HasKey("received_progress"));
+}
+
 TEST_F(Cloud, WhenNeitherIsAheadThePlayerChoosesAndNothingIsUploadedMeanwhile) {
   SetUpTwoDevices(900, 5);
   SignIn("ann");

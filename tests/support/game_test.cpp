@@ -2,8 +2,12 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "game/foundation/scenes/scene_controller.h"
+#include "game/foundation/scenes/scene_names.h"
 #include "game/foundation/ui_controller.h"
+#include "game/menu/main_menu_controller.h"
 
 namespace dravola {
 
@@ -42,6 +46,21 @@ Node& GameTest::LaunchEmpty() {
   Scenes::Instance().Load("Empty");
   game->Step();
   return ActiveScene();
+}
+
+void GameTest::StartAgain(Driver::Exit exit) {
+  game->Restart(exit);
+  // The tests start on an empty scene; a player starts on the title.
+  if (game->Scene() != scene::kLogin) Scenes::Instance().Load(scene::kLogin);
+  game->Step();
+  Press("play");
+  ASSERT_TRUE(game->WaitUntil(
+      [this] {
+        return game->Scene() == scene::kMainMenu && !SceneController::Instance().IsSwitching() &&
+               MainMenuController::Exists() && !MainMenuController::Instance().isRewarding;
+      },
+      20));
+  game->Wait(3);
 }
 
 void GameTest::Press(std::string_view target) {

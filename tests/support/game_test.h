@@ -20,6 +20,10 @@ class GameTest : public testing::Test {
   // With the services and an empty scene, for a test that brings its own nodes.
   Node& LaunchEmpty();
 
+  // The next start as a player makes it, after the game quit or was killed: Play on the title screen, and the
+  // menu's arrival until it is the player's.
+  void StartAgain(Driver::Exit exit);
+
   // Waits until the target can be tapped, taps it, and lets its pop-up open or close.
   void Press(std::string_view target);
   // Whether a visible label holds `text`.

@@ -50,6 +50,8 @@ void MenuTest::ArriveWithWin(LevelId won, int gold) {
   levels.LoadLevel(won.chapter, won.level);
   levels.lastestPassedLevel = levels.currentLevel;
   levels.collectedGold = gold;
+  DataController::Instance().GetGameData().pendingWin =
+      PendingWin{won.chapter, won.level, gold, levels.currentLevel->GetRewardExperience()};
   Arrive();
 }
 

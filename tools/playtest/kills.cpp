@@ -1,6 +1,7 @@
 // The verb `kills`: a player is killed at random instants of play, and each next start must find a whole record, no
-// older than the last save that was finished before the kill. Each job keeps a data folder of its own, in which a
-// player goes on through the restaurants from wherever the last one was stopped.
+// older than the last save that was finished before the kill, that holds every win, box, ruby and upgrade the player
+// was shown. Each job keeps a data folder of its own, in which a player goes on through the restaurants from wherever
+// the last one was stopped.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -26,6 +27,7 @@
 #include "playtest/jobs.h"
 #include "playtest/players/campaigner.h"
 #include "playtest/players/hands.h"
+#include "playtest/players/shown.h"
 #include "playtest/verbs.h"
 
 namespace dravola {
@@ -40,6 +42,7 @@ constexpr auto kLookEvery = std::chrono::milliseconds(1);
 // Each start's device clock is a week past the last's, so that a later save always bears a later time.
 constexpr double kDaysBetweenStarts = 7;
 constexpr double kStartUpSeconds = 10;
+constexpr double kGlanceSeconds = 0.5;
 
 struct KillsOptions {
   std::uint64_t seed = 1;
@@ -60,15 +63,20 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
 }
 
 // Throws DataError for a record that is not whole.
+GameData ParseRecord(std::string_view bytes) { return GameData::Parse(Field::Parse(UnwrapText(bytes), "the record")); }
+
 Saved ReadRecord(std::string_view bytes) {
-  const GameData record = GameData::Parse(Field::Parse(UnwrapText(bytes), "the record"));
+  const GameData record = ParseRecord(bytes);
   return {record.SaveTime, record.xp};
 }
 
-[[noreturn]] void Play(const DriverOptions& game, const std::string& scriptPath, std::uint64_t seed) {
+[[noreturn]] void Play(const DriverOptions& game, const std::string& scriptPath, const std::string& shownPath,
+                       std::uint64_t seed) {
   log::Redirect([](log::Level, std::string_view) {});
   try {
+    Witness witness(shownPath);
     Hands hands(game, scriptPath);
+    hands.afterEach = [&witness](const std::string& command) { witness.Look(command); };
     for (int restaurant = 1; restaurant <= kRestaurants; ++restaurant) {
       Campaigner::Tally tally;
       Campaigner(hands, "skilled", seed + restaurant).Complete(restaurant, tally);
@@ -90,9 +98,11 @@ class Killer {
   std::optional<std::string> KillOnce(int round) {
     game.utc = game.utc.AddDays(kDaysBetweenStarts);
     ++game.seed;
+    GameData before;
+    if (const auto bytes = ReadBytes(RecordPath())) before = ParseRecord(*bytes);
     const pid_t player = fork();
     if (player < 0) return "cannot fork";
-    if (player == 0) Play(game, folder + "/script.txt", game.seed);
+    if (player == 0) Play(game, folder + "/script.txt", ShownPath(), game.seed);
 
     using Clock = std::chrono::steady_clock;
     const auto life = std::chrono::duration<double>(chance.Between(kShortestLifeSeconds, kLongestLifeSeconds));
@@ -119,11 +129,13 @@ class Killer {
     }
     lastFinished = left;
     lastBytes = *bytes;
-    return NextStart(round);
+    return NextStart(round, before);
   }
 
  private:
   std::filesystem::path RecordPath() const { return std::filesystem::path(game.dataFolder) / kRecord; }
+  // Beside the data folder, where the game does not look.
+  std::string ShownPath() const { return folder + "/shown.txt"; }
 
   // Reads the record while the player plays: whatever can be read there is a save that was finished.
   std::optional<std::string> Look() {
@@ -140,8 +152,9 @@ class Killer {
     return std::nullopt;
   }
 
-  // The game starts on what the kill left, and must take it up rather than set it aside or start afresh.
-  std::optional<std::string> NextStart(int round) {
+  // The game starts on what the kill left, and must take it up rather than set it aside or start afresh, and go into
+  // the menu with all that the player was shown.
+  std::optional<std::string> NextStart(int round, const GameData& before) {
     game.utc = game.utc.AddDays(kDaysBetweenStarts);
     Driver start(game);
     // The record is loaded when the player goes in.
@@ -149,7 +162,13 @@ class Killer {
       return fmt::format("after kill {} the next start shows no way in", round);
     }
     start.Tap("play");
-    start.Wait(kStartUpSeconds);
+    // The player takes whatever the menu holds out again, as a pop-up that pays when it is claimed.
+    for (double waited = 0; waited < kStartUpSeconds; waited += kGlanceSeconds) {
+      for (const char* claim : {"level_up/claim", "reward/claim"}) {
+        if (start.CanTap(claim)) start.Tap(claim);
+      }
+      start.Wait(kGlanceSeconds);
+    }
     const GameData& record = DataController::Instance().GetGameData();
     if (std::filesystem::exists(RecordPath().string() + ".bad")) {
       return fmt::format("after kill {} the next start set the record aside", round);
@@ -158,6 +177,9 @@ class Killer {
       return fmt::format("after kill {} the next start has {} experience, not {}", round, record.xp,
                          lastFinished->experience);
     }
+    const std::vector<std::string> lost = FindLost(ReadBytes(ShownPath()).value_or(""), before, record);
+    if (!lost.empty())
+      return fmt::format("after kill {} the next start lost what was shown: {}", round, fmt::join(lost, "; "));
     return std::nullopt;
   }
 

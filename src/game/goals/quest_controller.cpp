@@ -28,6 +28,7 @@ bool QuestController::IsQuestUnlocked() { return DataController::Instance().GetL
 std::string QuestController::RefreshPlacement(std::size_t index) { return fmt::format("quest_ads_{}", index + 1); }
 bool QuestController::ClaimState() { return Settings::Instance().GetInt(kChestKey) == 1; }
 void QuestController::SetClaimState(bool isClaimed) { Settings::Instance().SetInt(kChestKey, isClaimed ? 1 : 0); }
+StoredMark QuestController::ClaimedMark() { return {kChestKey, 1}; }
 
 double QuestController::SecondsToNextDraw() {
   return Settings::Instance().GetFloat(kDrawStampKey) + kCycleSeconds - UtcStamp();

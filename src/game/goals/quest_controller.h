@@ -4,6 +4,7 @@
 #include <list>
 
 #include "engine/core/signal.h"
+#include "game/foundation/record/game_data.h"
 #include "game/goals/quest.h"
 
 namespace dravola {
@@ -21,6 +22,8 @@ class QuestController : public Service<QuestController> {
   // Whether this cycle's chest has been taken.
   static bool ClaimState();
   static void SetClaimState(bool isClaimed);
+  // The setting that SetClaimState(true) writes.
+  static StoredMark ClaimedMark();
 
   // Draws or loads the quests, once in a run and only when they are unlocked. They are there a moment later.
   void InitiateQuest();

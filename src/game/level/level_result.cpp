@@ -35,11 +35,13 @@ std::string LossCounterKey(const LevelData& level) {
 void Win(const LevelScore& score, const std::vector<int>& activeItems) {
   const LevelData& level = score.level;
   const LevelTally& tally = score.tally;
-  DataController::Instance().IncreaseOneEnergy();
   MessageManager::Instance().SendMessage({DazozodMessageType::OnWinGame,
                                           {level.Stars(), static_cast<int>(tally.burnedFoods.size()),
                                            static_cast<int>(tally.throwFoods.size()), tally.totalUnservedCustomer}});
+  DataController& data = DataController::Instance();
   if (tally.isEvent) {
+    data.IncreaseOneEnergy();
+    data.SaveData(false);
     ShowPopup<EventWinPanelController>(level);
   } else {
     AchivementController& achievements = AchivementController::Instance();
@@ -47,7 +49,11 @@ void Win(const LevelScore& score, const std::vector<int>& activeItems) {
     achievements.OnWinUseItems(activeItems);
     achievements.AddAchivementProgress(kWinStreak, 1);
     const int gold = score.GetGoldsReward();
-    ShowPopup<WinPanelController>(level, gold, level.GetRewardExperience());
+    // Of the stage that was played, so before the star is added.
+    const int xp = level.GetRewardExperience();
+    // From here on the win is the player's, whenever the game stops: the next menu visit collects it.
+    data.RecordWin({.chapterId = level.chapter, .id = level.id, .gold = gold, .xp = xp});
+    ShowPopup<WinPanelController>(level, gold, xp);
     LevelDataController::Instance().lastestPassedLevel = level;
     LevelDataController::Instance().collectedGold = gold;
   }

@@ -1,5 +1,5 @@
 // What the start and the end of a level mean for the rest of the game: the reports to analytics and the back end,
-// the counters, the end panel, and the result that is left for the menu. Nothing here saves the player record.
+// the counters, the end panel, and the result that is left for the menu. A win is saved as soon as it is decided.
 #pragma once
 
 #include <vector>

@@ -39,8 +39,7 @@ void LevelUpPanelController::OnClickClaim() {
   Close();
   Analytics::Instance().LogEvent("level_up");
   IncreaseGem(prize->WorldPosition(), rewards);
-  DataController::Instance().AddRuby(rewards);
-  DataController::Instance().SaveData(true);
+  DataController::Instance().ClaimLevelUp(rewards);
   BurstSparkles(ActiveScene(), prize->WorldPosition());
 
   // The map waits too, or the chain could open over whatever was tapped meanwhile.

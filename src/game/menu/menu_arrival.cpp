@@ -81,17 +81,16 @@ void MenuArrival::OnDestroy() {
 
 void MenuArrival::Collect(const LevelData& won) {
   DataController& data = DataController::Instance();
-  const int gold = std::exchange(LevelDataController::Instance().collectedGold, 0);
-  // Of the stage that was played, so before the star is added.
-  const int xp = won.GetRewardExperience();
+  LevelDataController::Instance().collectedGold = 0;
+  // The record holds the win until the save that pays it, so a visit that finds it struck off has nothing to pay.
+  const std::optional<PendingWin> pending = data.PendingWinResult();
+  if (!pending) return;
 
   PlaySfx("reward");
-  data.SetLevelState(won.chapter, won.id, data.GetLevelState(won.chapter, won.id) + 1);
-  if (gold != 0) FlyWinnings(won.chapter, gold, xp);
-  data.AddExperience(xp);
-  data.AddGold(gold);
-  data.SaveData(true);
-  if (gold > 0) FirebaseTrackings::Instance().LogEventEarn(gold, "gold", "win_level");
+  // The flights count up from the balances as they are, so they start before the payment.
+  if (pending->gold != 0) FlyWinnings(won.chapter, pending->gold, pending->xp);
+  data.CollectWin();
+  if (pending->gold > 0) FirebaseTrackings::Instance().LogEventEarn(pending->gold, "gold", "win_level");
 }
 
 void MenuArrival::FlyWinnings(int chapter, int gold, int xp) const {
@@ -105,8 +104,8 @@ void MenuArrival::FlyWinnings(int chapter, int gold, int xp) const {
 
 void MenuArrival::CarryOnAfter(LevelId won) {
   const int level = DataController::Instance().Level();
-  if (std::exchange(menu.lastLevel, level) != level) {
-    AppMetricaTracking::Instance().LogEventLevelUp(level);
+  if (std::exchange(menu.lastLevel, level) != level) AppMetricaTracking::Instance().LogEventLevelUp(level);
+  if (DataController::Instance().PendingLevelUp()) {
     ShowPopup<LevelUpPanelController>(level, kLevelUpRubies);
   } else if (SkipsSalePack(won) || !OfferSalePack()) {
     menu.DisplayMenuPanel();
@@ -116,6 +115,12 @@ void MenuArrival::CarryOnAfter(LevelId won) {
 void MenuArrival::ArriveWithoutWin() {
   if (LogOutController::ShowIfDue() || LoginPanelController::OpenIfDue()) return;
   const DataController& data = DataController::Instance();
+  // A level-up whose pop-up a stopped game had shown and not paid.
+  if (data.PendingLevelUp()) {
+    WhenNoPopupIsUp(*this,
+                    [] { ShowPopup<LevelUpPanelController>(DataController::Instance().Level(), kLevelUpRubies); });
+    return;
+  }
   if (data.currentChapter <= 0) return ShowWelcomePopup(menu);
 
   const std::optional<LevelData>& lost = LevelDataController::Instance().currentLevel;

@@ -173,7 +173,7 @@ std::vector<Exhibit> MenuExhibits() {
       {"achievements", Opens<AchivementPanel>()},
       {"ice_cream", Opens<IceCreamPanelController>()},
       {"ice_cream_upgrade", Opens<IceCreamUpgradePanel>()},
-      {"reward", Opens<RewardPanelController>(Reward{.gold = 250, .rubies = 10, .energyMinutes = 30}, std::string(),
+      {"reward", Opens<RewardPanelController>(0, Reward{.gold = 250, .rubies = 10, .energyMinutes = 30}, std::string(),
                                               RewardPanelController::Callback{})},
       {"level_up", Opens<LevelUpPanelController>(12, 20)},
       {"keys", Opens<KeyPanelController>(17, 30, std::function<void()>{})},

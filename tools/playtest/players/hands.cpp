@@ -31,6 +31,7 @@ std::string Hands::Answer(const std::string& command) {
   if (!answer.starts_with(R"({"ok":true)")) throw DriverError(fmt::format("`{}` answered {}", command, answer));
   if (Stage::Instance().IsQuitRequested()) driver.Restart();
   if (const auto broken = BrokenInvariant()) throw Fault(Fault::Kind::Broken, *broken + "; " + Look().Describe());
+  if (afterEach) afterEach(command);
   return answer;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 
 #include "driver/driver.h"
 #include "playtest/players/screen.h"
@@ -37,6 +38,9 @@ class Hands {
   Ending Cook(std::string_view skill, double seconds);
 
   double Seconds() const { return driver.Seconds(); }
+
+  // Runs after each command that the game carried out, with the command.
+  std::function<void(const std::string&)> afterEach;
 
  private:
   std::string Answer(const std::string& command);

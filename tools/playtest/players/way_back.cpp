@@ -10,7 +10,8 @@ constexpr double kGlanceSeconds = 0.6;
 
 constexpr std::array kWaysOn{"hint/target", "title/play", "claim", "continue", "close", "ok", "stay", "skip", "menu"};
 // These spend, or end the game.
-constexpr std::array kNever{"buy", "pay", "refill", "video", "confirm", "add_gold", "add_rubies", "add_energy"};
+constexpr std::array kNever{"buy",      "pay",        "refill",     "video",      "confirm",
+                            "add_gold", "add_rubies", "add_energy", "swap_rubies"};
 
 // Null stands for the back key, which with nothing open would only bring up one more panel.
 std::vector<const Control*> Choices(const Screen& screen) {

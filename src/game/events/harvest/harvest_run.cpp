@@ -95,9 +95,14 @@ Reward DrawReward(int box) {
   return reward;
 }
 
-void MarkClaimed(int box) {
+std::vector<StoredMark> MarkClaimed(int box) {
   kClaims.Set(box + 1);
-  if (box + 1 == kBoxes) kEnded.Set(1);
+  std::vector<StoredMark> marks{{kClaims.Key(), kClaims.Get()}};
+  if (box + 1 == kBoxes) {
+    kEnded.Set(1);
+    marks.push_back({kEnded.Key(), 1});
+  }
+  return marks;
 }
 
 Stretch NextStretch() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/events/event_window.h"
+#include "game/foundation/record/game_data.h"
 #include "game/wallet/reward.h"
 
 namespace dravola::harvest {
@@ -48,7 +49,8 @@ const ItemOrangeHarvestDataDefault& Box(int index);
 int BoxesClaimed();
 bool CanClaimBox();
 Reward DrawReward(int box);
-void MarkClaimed(int box);
+// Answers the settings that it has changed, for the reward pop-up to write again if they do not reach the disk.
+std::vector<StoredMark> MarkClaimed(int box);
 
 // The wins since the latest box, of those that the next one takes.
 struct Stretch {

@@ -91,10 +91,12 @@ void OrangeHarvestEventController::OnPanelClosed(bool hasOpenedBox) {
     MenuHost::Instance().ContinuePopupChain();
     return;
   }
-  // The box is struck off as it is paid: a game that is killed before then opens it again.
+  // The box is struck off as its reward is owed, in the same save: a game that stops before the claim pays it at
+  // the next start, and never opens the box again.
   const int box = harvest::BoxesClaimed();
-  auto& popup = RewardPanelController::Init(harvest::DrawReward(box), Guard([this] { OnBoxPaid(); }));
-  popup.paid.Connect(popup, [box] { harvest::MarkClaimed(box); });
+  Reward reward = harvest::DrawReward(box);
+  const int owed = RewardPanelController::Owe(reward, harvest::MarkClaimed(box));
+  RewardPanelController::ShowOwed(owed, std::move(reward), false, "", Guard([this] { OnBoxPaid(); }));
 }
 
 void OrangeHarvestEventController::OnBoxPaid() {

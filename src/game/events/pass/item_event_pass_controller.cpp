@@ -136,12 +136,12 @@ void ItemEventPassController::Claim(Track track) {
     track == Track::Free ? trackings.LogEventPassClaimFreeItemLevel(countRw + 1)
                          : trackings.LogEventPassClaimVipItemLevel(countRw + 1);
   }
-  auto& popup = RewardPanelController::Init(std::move(reward), Guard([this] {
-                                              SetupData();
-                                              claimed.Raise();
-                                            }));
-  // The reward is struck off as it is paid, even if the panel has gone by then.
-  popup.paid.Connect(popup, [track, tier = countRw] { event_pass::MarkClaimed(track, tier); });
+  // Struck off as it is owed, in the same save: a game that stops before the claim pays it at the next start.
+  const int owed = RewardPanelController::Owe(reward, {event_pass::MarkClaimed(track, countRw)});
+  RewardPanelController::ShowOwed(owed, std::move(reward), false, "", Guard([this] {
+                                    SetupData();
+                                    claimed.Raise();
+                                  }));
 }
 
 void ItemEventPassController::ShowLock() {

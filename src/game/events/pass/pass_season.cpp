@@ -161,7 +161,10 @@ void UnlockReachedTiers() {
   FirebaseTrackings::Instance().LogEventPassComplete();
 }
 
-void MarkClaimed(Track track, int tier) { SetStatus(track, tier, Status::Claimed); }
+StoredMark MarkClaimed(Track track, int tier) {
+  SetStatus(track, tier, Status::Claimed);
+  return {StatusKey(track, tier), static_cast<int>(Status::Claimed)};
+}
 
 int SetReward(std::string_view typeReward) {
   const auto kind = std::ranges::find(kRewardKinds, typeReward, &RewardKind::name);

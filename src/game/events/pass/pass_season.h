@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/events/event_window.h"
+#include "game/foundation/record/game_data.h"
 #include "game/wallet/reward.h"
 
 namespace dravola::event_pass {
@@ -56,7 +57,8 @@ bool HasRewardWaiting();
 bool AlertAfterCheck(bool wasShown);
 // Makes the rewards of the tiers reached claimable, and reports a finished track once.
 void UnlockReachedTiers();
-void MarkClaimed(Track track, int tier);
+// Answers the setting that it has changed, for the reward pop-up to write again if it does not reach the disk.
+StoredMark MarkClaimed(Track track, int tier);
 
 // The id of a reward kind's name; 0 for one that the game does not know.
 int SetReward(std::string_view typeReward);

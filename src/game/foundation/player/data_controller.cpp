@@ -84,8 +84,16 @@ void DataController::PrepareGameData() {
   tutorialsDue.Raise();
   questsDue.Raise();
   pendingPurchasesDue.Raise();
+  unclaimedRewardsDue.Raise();
   LevelDataController::Instance().LoadLevel(1, 1);
-  if (GetLevelState(1, 1) > 0) {
+  // A win that a stopped game had not collected: the menu collects it, as if the player had just come back.
+  if (const auto& win = gameData.pendingWin) {
+    LevelDataController& levels = LevelDataController::Instance();
+    levels.lastestPassedLevel = levels.GetLevelData(win->chapterId, win->id);
+    levels.collectedGold = win->gold;
+    currentChapter = win->chapterId;
+  }
+  if (GetLevelState(1, 1) > 0 || gameData.pendingWin) {
     SceneController::Instance().LoadScene(scene::kMainMenu, false);
   } else {
     currentChapter = 1;

@@ -25,6 +25,8 @@ class DataController : public Service<DataController>, public ProgressStore {
   Signal<> tutorialsDue;
   Signal<> questsDue;
   Signal<> pendingPurchasesDue;
+  // After the record is read: the rewards that a game which stopped had shown and not paid.
+  Signal<> unclaimedRewardsDue;
   Signal<> notificationsDue;  // after the switch to the first scene has begun
   // A blank progress entry for each configured achievement.
   std::function<AchivementDatas()> defaultAchievements = [] { return AchivementDatas{}; };
@@ -186,6 +188,29 @@ class DataController : public Service<DataController>, public ProgressStore {
   std::vector<int> GetAllUpgradeableMachines() const;
   std::vector<int> GetAllUpgradeableIngredients() const;
 
+  // A won level, from the moment it is won until the menu collects it
+
+  const std::optional<PendingWin>& PendingWinResult() const { return gameData.pendingWin; }
+  // Refunds the level's energy point and saves the win with it. An older win that was never collected is paid first.
+  void RecordWin(PendingWin win);
+  void SetPendingWinGold(int gold);  // saves
+  // Pays the stage, gold and experience and strikes the win off, in one save with upload. When the player level
+  // rises, its pop-up is owed from the same save. Nothing when no win is pending.
+  std::optional<PendingWin> CollectWin();
+  // The level whose pop-up has yet to pay its rubies, or nothing.
+  std::optional<int> PendingLevelUp() const { return gameData.pendingLevelUp; }
+  // Pays them and strikes the pop-up off, in one save with upload.
+  void ClaimLevelUp(int rubies);
+
+  // Rewards that have been shown and not paid. Each is struck off in the save that pays it.
+
+  // Does not save. Answers the number that it is known by.
+  int OweReward(std::vector<RewardEntry> entries, std::vector<StoredMark> marks = {});
+  // Strikes it off and answers it; nothing when it was paid already. Does not save.
+  std::optional<UnclaimedReward> TakeOwedReward(int number);
+  // The rewards still owed; they are struck off by TakeOwedReward.
+  const std::vector<UnclaimedReward>& OwedRewards() const { return gameData.unclaimedRewards; }
+
   // Restaurants. Testers have them all.
 
   int GetTotalKeyGranted() override;
@@ -209,6 +234,7 @@ class DataController : public Service<DataController>, public ProgressStore {
   void LoadRestaurants();
   Catalogues MainCatalogues() const;
   GameData& WithTruckStarted();
+  void PayWin(const PendingWin& win);
 };
 
 }  // namespace dravola

@@ -56,6 +56,58 @@ void DataController::SetEnergy(int value) {
 
 void DataController::IncreaseOneEnergy() { gameData.energy = std::clamp(SaturatingAdd(Energy(), 1), 0, MaxEnergy()); }
 
+void DataController::RecordWin(PendingWin win) {
+  if (const auto older = std::exchange(gameData.pendingWin, std::nullopt)) PayWin(*older);
+  IncreaseOneEnergy();
+  gameData.pendingWin = win;
+  SaveData(false);
+}
+
+void DataController::SetPendingWinGold(int gold) {
+  if (!gameData.pendingWin) return;
+  gameData.pendingWin->gold = std::max(gold, 0);
+  SaveData(false);
+}
+
+void DataController::PayWin(const PendingWin& win) {
+  const int level = Level();
+  gameData.SetLevelState(win.chapterId, win.id, gameData.GetLevelState(win.chapterId, win.id) + 1);
+  gameData.xp = SaturatingAdd(gameData.xp, win.xp);
+  if (Level() != level && !gameData.pendingLevelUp) gameData.pendingLevelUp = Level();
+  AddGold(win.gold);
+  onDataChange.Raise();
+}
+
+std::optional<PendingWin> DataController::CollectWin() {
+  auto win = std::exchange(gameData.pendingWin, std::nullopt);
+  if (!win) return std::nullopt;
+  PayWin(*win);
+  SaveData(true);
+  return win;
+}
+
+void DataController::ClaimLevelUp(int rubies) {
+  if (!std::exchange(gameData.pendingLevelUp, std::nullopt)) return;
+  AddRuby(rubies);
+  SaveData(true);
+}
+
+int DataController::OweReward(std::vector<RewardEntry> entries, std::vector<StoredMark> marks) {
+  int number = 1;
+  for (const UnclaimedReward& owed : gameData.unclaimedRewards) number = std::max(number, owed.number + 1);
+  gameData.unclaimedRewards.push_back({number, std::move(entries), std::move(marks)});
+  return number;
+}
+
+std::optional<UnclaimedReward> DataController::TakeOwedReward(int number) {
+  auto& owed = gameData.unclaimedRewards;
+  const auto found = std::ranges::find(owed, number, &UnclaimedReward::number);
+  if (found == owed.end()) return std::nullopt;
+  UnclaimedReward taken = std::move(*found);
+  owed.erase(found);
+  return taken;
+}
+
 void DataController::AddUnlimitedEnergy(int minutes) {
   // Only the menu counts a span down. One that ran out elsewhere, or overnight, must not swallow the new minutes.
   if (!IsUnlimitedEnergy()) {

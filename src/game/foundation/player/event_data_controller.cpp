@@ -97,4 +97,8 @@ void EventDataController::SetRestaurantRewarded(int chapterId, int progress) {
   Settings::Instance().SetInt(RewardKey(chapterId), progress);
 }
 
+StoredMark EventDataController::RewardedMark(int chapterId) const {
+  return {RewardKey(chapterId), Settings::Instance().GetInt(RewardKey(chapterId), kNoBoxTaken)};
+}
+
 }  // namespace dravola

@@ -28,6 +28,8 @@ class EventDataController : public Service<EventDataController>, public Progress
   // Whether the box at `progress` is the one last taken in that restaurant.
   bool HasRestaurantRewarded(int chapterId, int progress) const;
   void SetRestaurantRewarded(int chapterId, int progress);
+  // The setting that SetRestaurantRewarded last wrote for the restaurant.
+  StoredMark RewardedMark(int chapterId) const;
 
  private:
   void LoadRestaurants();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,34 @@ struct AchivementData {
 
 struct AchivementDatas {
   std::vector<AchivementData> ListAchivementData{};
+};
+
+// A won level that the menu has yet to collect. It is saved from the moment the level is won, and struck off in the
+// save that pays it.
+struct PendingWin {
+  int chapterId = 0;
+  int id = 0;
+  int gold = 0;
+  int xp = 0;
+};
+
+struct RewardEntry {
+  int id = 0;
+  int amount = 0;
+};
+
+// A setting that the giver of a reward changed as it gave it. It is written again when the game stopped before the
+// settings reached the disk, so that the reward is not given a second time.
+struct StoredMark {
+  std::string key{};
+  int value = 0;
+};
+
+// A reward that has been shown to the player and not yet paid.
+struct UnclaimedReward {
+  int number = 0;
+  std::vector<RewardEntry> entries{};
+  std::vector<StoredMark> marks{};
 };
 
 // All that a record keeps a state for.
@@ -94,6 +123,10 @@ struct GameData {
   int pbLevel = 0;
   int pbRuby = 0;
   int hasAllowATT = 0;
+  // These three are left out of the text while they are empty, so that an older version reads the rest as before.
+  std::optional<PendingWin> pendingWin;
+  std::optional<int> pendingLevelUp;  // the level whose pop-up has yet to pay its rubies
+  std::vector<UnclaimedReward> unclaimedRewards;
 
   // A blank, which stands in until a record is loaded.
   GameData() = default;

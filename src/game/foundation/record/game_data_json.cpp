@@ -43,6 +43,29 @@ void ForEachField(Is<AchivementData> auto& progress, auto visit) {
 
 void ForEachField(Is<AchivementDatas> auto& all, auto visit) { visit("ListAchivementData", all.ListAchivementData); }
 
+void ForEachField(Is<PendingWin> auto& win, auto visit) {
+  visit("chapterId", win.chapterId);
+  visit("id", win.id);
+  visit("gold", win.gold);
+  visit("xp", win.xp);
+}
+
+void ForEachField(Is<RewardEntry> auto& entry, auto visit) {
+  visit("id", entry.id);
+  visit("amount", entry.amount);
+}
+
+void ForEachField(Is<StoredMark> auto& mark, auto visit) {
+  visit("key", mark.key);
+  visit("value", mark.value);
+}
+
+void ForEachField(Is<UnclaimedReward> auto& reward, auto visit) {
+  visit("number", reward.number);
+  visit("entries", reward.entries);
+  visit("marks", reward.marks);
+}
+
 void ForEachField(Is<GameData> auto& record, auto visit) {
   visit("xp", record.xp);
   visit("gold", record.gold);
@@ -78,7 +101,24 @@ void ForEachField(Is<GameData> auto& record, auto visit) {
   visit("pbLevel", record.pbLevel);
   visit("pbRuby", record.pbRuby);
   visit("hasAllowATT", record.hasAllowATT);
+  visit("pendingWin", record.pendingWin);
+  visit("pendingLevelUp", record.pendingLevelUp);
+  visit("unclaimedRewards", record.unclaimedRewards);
 }
+
+// The keys that are written only while they hold something.
+template <class T>
+bool IsLeftOut(const T&) {
+  return false;
+}
+template <class T>
+bool IsLeftOut(const std::optional<T>& value) {
+  return !value;
+}
+bool IsLeftOut(const std::vector<UnclaimedReward>& rewards) { return rewards.empty(); }
+
+template <class T>
+concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 
 template <class T>
 concept List = std::same_as<T, std::vector<typename T::value_type>>;
@@ -94,6 +134,8 @@ void Write(std::string& out, const T& value) {
     out += fmt::format("{}", std::isfinite(value) ? value : 0);
   } else if constexpr (std::same_as<T, std::string>) {
     out += DumpJson(Json(value));
+  } else if constexpr (Optional<T>) {
+    Write(out, *value);
   } else if constexpr (List<T>) {
     out += '[';
     for (const auto& entry : value) {
@@ -104,6 +146,7 @@ void Write(std::string& out, const T& value) {
   } else {
     out += '{';
     ForEachField(value, [&out](std::string_view key, const auto& field) {
+      if (IsLeftOut(field)) return;
       out.append(out.back() == '{' ? "\"" : ",\"").append(key).append("\":");
       Write(out, field);
     });
@@ -121,6 +164,8 @@ void Read(const Field& json, T& value) {
                                                       std::numeric_limits<int>::max()));
   } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
     value = json.As<T>();
+  } else if constexpr (Optional<T>) {
+    Read(json, value.emplace());
   } else if constexpr (List<T>) {
     for (const Field& entry : json.Items()) Read(entry, value.emplace_back());
   } else {
@@ -144,6 +189,10 @@ void PullIntoRange(GameData& record) {
     *stamp = std::clamp(*stamp, -kFarthestStamp, kFarthestStamp);
   }
   for (int* count : {&record.energy, &record.IceCreamLevel, &record.pbRuby}) *count = std::max(*count, 0);
+  if (record.pendingWin) {
+    record.pendingWin->gold = std::max(record.pendingWin->gold, 0);
+    record.pendingWin->xp = std::max(record.pendingWin->xp, 0);
+  }
 }
 
 }  // namespace

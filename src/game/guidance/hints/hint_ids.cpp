@@ -10,6 +10,8 @@ bool IsHintDone(int id) { return std::ranges::count(DataController::Instance().G
 bool TakeHint(int id, std::string_view olderFlag) {
   if (IsHintDone(id)) return false;
   DataController::Instance().GetTutorialData().push_back(id);
+  // A hint that has been seen must not come back, however the game ends.
+  DataController::Instance().SaveData(false);
   return olderFlag.empty() || Settings::Instance().GetInt(olderFlag) != 1;
 }
 

@@ -67,6 +67,8 @@ Routine WinPanelController::Celebrate() {
   for (const float x : {-520.f, 520.f}) BurstConfetti(*this, {x, 60});
   const int rubiesBefore = DataController::Instance().PbRuby();
   if (const int share = FeedPiggyBank(); share > 0) {
+    // Shown going in, so kept whenever the game stops.
+    DataController::Instance().SaveData(false);
     Body().SetActive(false);
     auto& piggyBankPanel = Add<PiggyPage>(rubiesBefore, share);
     co_await piggyBankPanel.Play();
@@ -139,6 +141,7 @@ void WinPanelController::OnEarnReward() {
   FirebaseTrackings::Instance().LogEventAds("ads_viewed", kAdsName);
   int& gold = LevelDataController::Instance().collectedGold;
   gold = SaturatingAdd(gold, gold);
+  DataController::Instance().SetPendingWinGold(gold);
   videoRewardBtn->SetActive(false);
   ArrangeButtons();
 

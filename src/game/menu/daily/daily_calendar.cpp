@@ -50,11 +50,16 @@ void OpenWeek() {
   if (DaysClaimed() == 0) Settings::Instance().SetInt(kLastClaimKey, Today() - 1);
 }
 
-void RecordClaim() {
+std::vector<StoredMark> RecordClaim() {
   Settings& settings = Settings::Instance();
   settings.SetInt(kDaysKey, (DaysClaimed() + 1) % kDaysPerWeek);
   if (DaysClaimed() == 0) settings.SetInt(kWeeksKey, SaturatingAdd(WeeksCompleted(), 1));
   settings.SetInt(kLastClaimKey, Today());
+  std::vector<StoredMark> marks;
+  for (const char* key : {kDaysKey, kWeeksKey, kLastClaimKey}) {
+    if (settings.HasKey(key)) marks.push_back({key, settings.GetInt(key)});
+  }
+  return marks;
 }
 
 }  // namespace daily_calendar

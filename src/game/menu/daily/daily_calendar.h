@@ -2,6 +2,7 @@
 // of the local clock, so a day that is missed is simply claimed later.
 #pragma once
 
+#include "game/foundation/record/game_data.h"
 #include "game/wallet/reward.h"
 
 namespace dravola {
@@ -30,7 +31,8 @@ Reward RewardOf(Items entry);
 
 // A week's first day never has to be waited for, even on the day that the last week ended.
 void OpenWeek();
-void RecordClaim();
+// Answers the settings that it has changed, for the reward pop-up to write again if they do not reach the disk.
+std::vector<StoredMark> RecordClaim();
 
 }  // namespace daily_calendar
 }  // namespace dravola

@@ -80,13 +80,10 @@ void DailyRewardController::AddWeekMarks() {
 
 void DailyRewardController::Claim(Items entry) {
   if (IsClosing()) return;
-  daily_calendar::RecordClaim();
+  Reward reward = daily_calendar::RewardOf(entry);
+  const int owed = RewardPanelController::Owe(reward, daily_calendar::RecordClaim());
   Close();
-  if (AdsController::Instance().CanShowAds(kAdsName)) {
-    RewardPanelController::InitWithDoubling(daily_calendar::RewardOf(entry), kAdsName);
-  } else {
-    RewardPanelController::Init(daily_calendar::RewardOf(entry));
-  }
+  RewardPanelController::ShowOwed(owed, std::move(reward), AdsController::Instance().CanShowAds(kAdsName), kAdsName);
 }
 
 }  // namespace dravola

@@ -34,7 +34,11 @@ class EventLevelBoxController : public KeyBox {
   void OnOpened() override {
     restaurant.MarkBoxTaken();
     const Reward reward = EventBoxReward(totalLevels);
-    if (!reward.Entries().empty()) RewardPanelController::Init(reward);
+    if (!reward.Entries().empty()) {
+      const int owed =
+          RewardPanelController::Owe(reward, {EventDataController::Instance().RewardedMark(restaurant.id)});
+      RewardPanelController::ShowOwed(owed, reward, false, "");
+    }
     showNextStep();
   }
 

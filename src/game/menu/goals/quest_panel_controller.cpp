@@ -62,9 +62,11 @@ void QuestPanelController::UpdatePanelDisplay() {
 
 void QuestPanelController::OnClickClaim() {
   const Items booster{DataController::Instance().GetRandomItemId(), 1};
-  auto& popup = RewardPanelController::Init({.energyMinutes = kChestEnergyMinutes, .items = {booster}});
-  // Struck off as it is paid, so that a game killed before then still has its chest.
-  popup.paid.Connect(popup, [] { QuestController::SetClaimState(true); });
+  const Reward chest{.energyMinutes = kChestEnergyMinutes, .items = {booster}};
+  // Struck off as it is owed, in the same save: a game that stops before the claim pays it at the next start.
+  QuestController::SetClaimState(true);
+  const int owed = RewardPanelController::Owe(chest, {QuestController::ClaimedMark()});
+  RewardPanelController::ShowOwed(owed, chest, false, "");
   Close();
 }
 

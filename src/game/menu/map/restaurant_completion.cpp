@@ -32,16 +32,25 @@ void ShowSwitchZoneTutorial(RestaurantCollection& map) {
   SwitchZoneTutController::Spawn(map.Signpost());
 }
 
-void RewardZone(RestaurantCollection& map) {
-  map.GlideTo(map.Signpost());
-  RewardPanelController::InitWithDoubling({.rubies = kZoneRubies, .energyMinutes = kEnergyMinutes}, "default",
-                                          map.Guard([&map] { ShowSwitchZoneTutorial(map); }));
+// What completing it pays: nothing for the last restaurant, nor for one that is not the last of its zone once the
+// player has rated the game.
+std::optional<Reward> CompletionReward(int chapter) {
+  if (EndsZone(chapter)) {
+    if (chapter == zones::LastRestaurant()) return std::nullopt;
+    return Reward{.rubies = kZoneRubies, .energyMinutes = kEnergyMinutes};
+  }
+  if (RateUsController::HasRated()) return std::nullopt;
+  return Reward{.rubies = kRestaurantRubies, .energyMinutes = kEnergyMinutes};
 }
 
-void RewardRestaurant() {
-  if (RateUsController::HasRated()) return;
-  RewardPanelController::Init({.rubies = kRestaurantRubies, .energyMinutes = kEnergyMinutes},
-                              [] { RateUsController::Spawn(true); });
+void RewardZone(RestaurantCollection& map, int owed, Reward reward) {
+  map.GlideTo(map.Signpost());
+  RewardPanelController::ShowOwed(owed, std::move(reward), true, "default",
+                                  map.Guard([&map] { ShowSwitchZoneTutorial(map); }));
+}
+
+void RewardRestaurant(int owed, Reward reward) {
+  RewardPanelController::ShowOwed(owed, std::move(reward), false, "", [] { RateUsController::Spawn(true); });
 }
 
 }  // namespace
@@ -56,11 +65,16 @@ Routine CompleteRestaurant(RestaurantCollection& map) {
   Veil& hold = ActiveScene().Add<Veil>();
   hold.SetDepth(theme::kPopupDepth - 1);
   co_await RealSeconds(kPanelCloseSeconds);
-  data.SetRestaurantRewarded(chapter);
+  // The mark and the reward it gives go into one save: a game that stops before the pop-up is claimed pays the
+  // reward at its next start, and never offers it again.
+  const std::optional<Reward> reward = CompletionReward(chapter);
+  data.GetGameData().SetRestaurantRewarded(chapter);
+  const int owed = reward ? RewardPanelController::Owe(*reward, {}, true) : 0;
+  if (!reward) data.SaveData(true);
 
   if (EndsZone(chapter)) {
     map.InitiateResBtns();
-    if (chapter != zones::LastRestaurant()) RewardZone(map);
+    if (reward) RewardZone(map, owed, *reward);
   } else {
     RestaurantButton* next = map.GetRestaurantById(chapter + 1);
     if (next != nullptr) map.GlideTo(*next);
@@ -68,7 +82,7 @@ Routine CompleteRestaurant(RestaurantCollection& map) {
     if (next != nullptr) next->PlayUnlockEffect();
     map.InitiateResBtns();
     co_await RealSeconds(kAdmireSeconds);
-    RewardRestaurant();
+    if (reward) RewardRestaurant(owed, *reward);
   }
   hold.Destroy();
 }

@@ -199,7 +199,11 @@ void DatabaseController::PostData() {
     log::Warning("This record was never compared with the account's: signing out");
     return BecomeGuest();
   }
-  CloudStore::Instance().Write(record.userID, DatabaseClient{record.userID, record.SaveTime, record}.ToJson());
+  DatabaseClient upload{record.userID, record.SaveTime, record};
+  // The settings that struck an unpaid reward off are this device's own: written again on another device, or later
+  // from an older record, they could give the reward a second time.
+  for (UnclaimedReward& owed : upload.GameData.unclaimedRewards) owed.marks.clear();
+  CloudStore::Instance().Write(record.userID, upload.ToJson());
 }
 
 void DatabaseController::GetFacebookProfilePicture() {

@@ -28,6 +28,16 @@ bool WriteAll(int file, std::string_view bytes) {
 
 }  // namespace
 
+// The rename is only lasting once the folder that holds the name is on the disk too: until then a power cut may
+// bring back the old file, or none.
+void SyncFolderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0 || fsync(handle) != 0)
+    log::Warning("Could not flush the folder of {}: {}", path, std::strerror(errno));
+  if (handle >= 0) close(handle);
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
@@ -38,6 +48,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (!written) log::Error("Could not write {}: {}. The old file is kept.", path, std::strerror(errno));
   if (file >= 0) close(file);
   if (!written) unlink(draft.c_str());
+  if (written) SyncFolderOf(path);
   return written;
 }
 

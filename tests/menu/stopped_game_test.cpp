@@ -1,0 +1,221 @@
+// What the player has been shown as theirs is in the record that the next start reads, however the game stopped:
+// paid once, never twice, never lost.
+#include <numeric>
+
+#include "game/foundation/player/player_classify_controller.h"
+#include "game/foundation/scenes/scene_names.h"
+#include "game/guidance/hints/hint_ids.h"
+#include "game/menu/daily/daily_calendar.h"
+#include "game/menu/daily/daily_reward_controller.h"
+#include "game/online/adverts/ads_controller.h"
+#include "support/level_test.h"
+#include "support/restaurant_test.h"
+
+namespace dravola {
+namespace {
+
+using Exit = Driver::Exit;
+
+DataController& Data() { return DataController::Instance(); }
+
+// What a reward can add to.
+struct Holdings {
+  int gold = 0;
+  int rubies = 0;
+  int boosters = 0;
+  int unlimitedSeconds = 0;  // in whole minutes
+
+  static Holdings Now() {
+    const GameData& record = Data().GetGameData();
+    const int boosters = std::accumulate(record.itemStates.begin(), record.itemStates.end(), 0,
+                                         [](int sum, const ItemState& item) { return sum + item.quantity; });
+    // The menu counts unlimited energy down by the second.
+    return {record.gold, record.ruby, boosters, (record.unlimitedEnergyTime + 59) / 60 * 60};
+  }
+  Holdings With(const Reward& reward) const {
+    int added = 0;
+    for (const Items& item : reward.items) added += item.itemQuantity;
+    return {gold + reward.gold, rubies + reward.rubies, boosters + added, unlimitedSeconds + reward.energyMinutes * 60};
+  }
+  bool operator==(const Holdings&) const = default;
+};
+
+void PrintTo(const Holdings& held, std::ostream* out) {
+  *out << held.gold << " gold, " << held.rubies << " rubies, " << held.boosters << " boosters, "
+       << held.unlimitedSeconds << " s unlimited";
+}
+
+class StoppedWin : public LevelTest {
+ protected:
+  StoppedWin() { options.utcOffsetHours = -1; }
+  // For a player whom the advert rules never spare, so that the win panel offers its video.
+  static void OfferVideos() {
+    for (AdsFullCondition& rule : PlayerClassifyController::Instance().playerClassifyData.adsFullConditions) {
+      rule = {.Chap = 0, .Level = 0, .PauseCount = 0, .FailCount = 0, .WinCount = 0, .TimeCheck = 0};
+    }
+    AdsController::Instance().InitAds();
+  }
+};
+
+// A level won, and the game stopped at each instant from the win to the menu's collection.
+TEST_F(StoppedWin, TheWinIsCollectedOnceWithItsEnergyPoint) {
+  constexpr LevelId kLevel{1, 5};
+  struct Instant {
+    const char* name;
+    std::function<void()> reach;
+    int goldTimes;
+  };
+  const std::vector<Instant> instants{
+      {"as the win panel opens", [] {}, 1},
+      {"after the video doubled the gold",
+       [this] {
+         Press("win/double");
+         WatchAdvert();
+         game->Wait(0.5);
+       },
+       2},
+      {"just after Continue",
+       [this] {
+         ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("win/continue"); }, 10));
+         game->Tap("win/continue");
+         game->Wait(0.1);
+       },
+       1},
+      {"in the menu, before it collects",
+       [this] {
+         ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("win/continue"); }, 10));
+         game->Tap("win/continue");
+         ASSERT_TRUE(game->WaitUntil([this] { return game->Scene() == scene::kMainMenu; }, 10));
+         game->Wait(0.3);
+       },
+       1},
+  };
+  for (const Exit exit : {Exit::Quit, Exit::Kill}) {
+    for (const Instant& instant : instants) {
+      const std::string trace = instant.name + std::string(exit == Exit::Quit ? ", quit" : ", killed");
+      SCOPED_TRACE(trace);
+      game.reset();
+      options.dataFolder = scratch / trace;
+      Reach(kLevel);
+      SeeMenuHints();
+      daily_calendar::RecordClaim();
+      Data().SetEnergy(2);
+      if (instant.goldTimes == 2) OfferVideos();
+      const int gold = Data().Gold();
+      const int xp = Data().Experience() + Catalogue().GetLevelData(kLevel.chapter, kLevel.level).GetRewardExperience();
+      StartLevel(kLevel);
+      WinLevel();
+      const int pay = Catalogue().collectedGold;
+      ASSERT_GT(pay, 0);
+      instant.reach();
+
+      StartAgain(exit);
+      EXPECT_EQ(Data().GetLevelState(kLevel.chapter, kLevel.level), 1);
+      EXPECT_EQ(Data().Gold(), gold + pay * instant.goldTimes);
+      EXPECT_EQ(Data().Experience(), xp);
+      EXPECT_EQ(Data().Energy(), 3);
+
+      StartAgain(Exit::Kill);
+      EXPECT_EQ(Data().GetLevelState(kLevel.chapter, kLevel.level), 1) << "collected twice";
+      EXPECT_EQ(Data().Gold(), gold + pay * instant.goldTimes) << "paid twice";
+    }
+  }
+}
+
+class StoppedMenu : public RestaurantTest {
+ protected:
+  StoppedMenu() { options.utcOffsetHours = -1; }
+};
+
+TEST_F(StoppedMenu, TheLevelUpPopupComesBackUntilItsRubiesArePaid) {
+  for (const Exit exit : {Exit::Quit, Exit::Kill}) {
+    PreparePlayer({1, 2});
+    daily_calendar::RecordClaim();
+    Data().AddExperience(Data().GetLevelUpExperience() - Data().GetRemainExperience() - 1);
+    const int rubies = Data().Ruby();
+    ArriveWithWin({1, 3});
+    ASSERT_EQ(Stack(), std::vector{UIType::LevelUpPanel});
+
+    StartAgain(exit);
+    EXPECT_EQ(Data().Ruby(), rubies);
+    ASSERT_EQ(Stack(), std::vector{UIType::LevelUpPanel});
+    Press("level_up/claim");
+    EXPECT_EQ(Data().Ruby(), rubies + 3);
+
+    StartAgain(Exit::Kill);
+    EXPECT_EQ(Data().Ruby(), rubies + 3);
+    EXPECT_NE(Stack(), std::vector{UIType::LevelUpPanel});
+  }
+}
+
+// A reward that the game had shown when it stopped is paid at the next start, and its giver does not give it again.
+TEST_F(StoppedMenu, AShownRewardIsPaidOnceWhenTheGameStopsBeforeTheClaim) {
+  struct Giver {
+    const char* name;
+    std::function<void()> give;
+    std::function<void()> stopAt;
+    std::function<Reward()> reward;
+    std::function<bool()> givesAgain;
+  };
+  const std::vector<Giver> givers{
+      {"the daily reward",
+       [this] {
+         LaunchMenu({1, 6});
+         Press("side/fold");
+         Press("side/daily");
+         Press("daily/day_1");
+       },
+       [this] { ASSERT_TRUE(game->CanTap("reward/claim")); },
+       [] { return daily_calendar::RewardOf(daily_calendar::WeekEntries().at(0)); },
+       [] { return DailyRewardController::CanClaimReward(); }},
+      {"a completed restaurant, before its pop-up opens",
+       [this] {
+         PreparePlayer({1, 15});
+         Open();
+         Press("key_box");
+       },
+       [this] {
+         ASSERT_TRUE(game->WaitUntil([] { return Data().HasRestaurantRewarded(1); }, 5));
+         EXPECT_FALSE(game->CanTap("reward/claim"));
+       },
+       [] { return Reward{.rubies = 40, .energyMinutes = 30}; }, [] { return !Data().HasRestaurantRewarded(1); }},
+      {"a completed restaurant, on its pop-up",
+       [this] {
+         PreparePlayer({1, 15});
+         Open();
+         Press("key_box");
+       },
+       [this] { ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("reward/claim"); }, 5)); },
+       [] { return Reward{.rubies = 40, .energyMinutes = 30}; }, [] { return !Data().HasRestaurantRewarded(1); }},
+  };
+  for (const Giver& giver : givers) {
+    SCOPED_TRACE(giver.name);
+    game.reset();
+    options.dataFolder = scratch / giver.name;
+    giver.give();
+    const Reward reward = giver.reward();
+    giver.stopAt();
+    const Holdings shown = Holdings::Now();
+
+    StartAgain(Exit::Kill);
+    EXPECT_EQ(Holdings::Now(), shown.With(reward));
+    EXPECT_FALSE(giver.givesAgain());
+    StartAgain(Exit::Kill);
+    EXPECT_EQ(Holdings::Now(), shown.With(reward)) << "paid twice";
+  }
+}
+
+TEST_F(StoppedMenu, AHintThatWasSeenStaysSeenAfterAQuit) {
+  PreparePlayer({1, 1});
+  std::erase(Data().GetTutorialData(), hint_id::kFirstRestaurant);
+  Data().SaveData(false);
+  ArriveWithWin({1, 2});
+  ASSERT_TRUE(IsHintDone(hint_id::kFirstRestaurant));
+
+  game->Restart(Exit::Quit);
+  LoadPlayer();
+  EXPECT_TRUE(IsHintDone(hint_id::kFirstRestaurant));
+}
+
+}  // namespace
+}  // namespace dravola
