@@ -11,7 +11,7 @@
 namespace dravola {
 namespace {
 
-constexpr int kTimeLimit = 302, kHearts = 304, kFoodToss = 305, kNoBurning = 311, kHotDog = 2231;
+constexpr int kTimeLimit = 302, kHearts = 304, kFoodToss = 305, kNoBurning = 311, kBurger = 2106, kHotDog = 2231;
 
 class LevelHints : public LevelTest {
  protected:
@@ -120,6 +120,21 @@ TEST_F(LevelHints, TheFirstHotDogTeachesTheRoll) {
   Dismiss();
   EXPECT_TRUE(IsPlayBack());
   EXPECT_NE(FindOnStage<ServePlateController>("hot_dog_plate_1")->ActiveFood(), nullptr);
+}
+
+TEST_F(LevelHints, TheFirstBurgerTeachesThePattiesForTheBunsComeByThemselves) {
+  ReachWith({2, 6}, {kBurger});
+  StartLevel({2, 6}, [](LevelData& level) {
+    OnTime(level, 0);
+    level.waves.assign(3, "2_2_2");
+    level.foodSpawnPercents.fill("2106_100");
+  });
+  ASSERT_TRUE(Says("new dish"));
+  Dismiss();
+  ASSERT_TRUE(Says("patties"));
+  Dismiss();
+  EXPECT_TRUE(IsPlayBack());
+  EXPECT_EQ(FindOnStage<Machine>("patty_grill_1")->State(), MachineStates::Working);
 }
 
 TEST_F(LevelHints, TheFilesOfEarlierVersionsAreBelievedWhenTheyCanBeRead) {

@@ -1,5 +1,6 @@
 // The machines that never burn: batches, drinks and buns.
 #include "game/foundation/catalogue/item_type.h"
+#include "game/foundation/player/data_controller.h"
 #include "game/kitchen/plates/serve_plate_controller.h"
 #include "kitchen/kitchen_test.h"
 
@@ -16,6 +17,12 @@ class RefillingMachineTest : public KitchenTest {
     Add("machine", type, std::string(R"("id": 120, "foodId": 1000, "slots": [[0, 0], [9, 0], [18, 0]])") + kPlates);
     Add("holder", "IngredientHolder", R"("id": 1000, "machines": ["machine"])");
     Open(upgrades);
+  }
+
+  // As a player who has won the level that unlocks machine 120, which some plates wait for.
+  void WinItsLevel() {
+    DataController::Instance().SetLevelState(1, 2, 1);
+    OpenScene("Fixture");
   }
 
   // The work times of machine 120 after one upgrade and after two.
@@ -35,6 +42,7 @@ TEST_F(RefillingMachineTest, EveryBatchMachineIsStartedItsOwnWayAndFillsTheFreeP
   for (const auto& [type, starter] : starters) {
     SCOPED_TRACE(type);
     OpenWith(type, 3);
+    WinItsLevel();
     The<ServePlateController>("plate_2").StoreCookedFood(kToast);
     if (starter == "holder") Tap("machine");
     EXPECT_EQ(StateOf("machine"), starter.empty() ? Working : Standby);
@@ -57,8 +65,7 @@ TEST_F(RefillingMachineTest, EveryBatchMachineIsStartedItsOwnWayAndFillsTheFreeP
 }
 
 TEST_F(RefillingMachineTest, ItsPlatesComeOutWithTheLevelThatUnlocksItAndGrowWithItsUpgrades) {
-  for (const char* type :
-       {"GreenTeaMachine", "IceCreamMachine", "TakoyakiMachineController", "KouchaMachineController"}) {
+  for (const char* type : {"GreenTeaMachine", "IceCreamMachine", "KouchaMachineController"}) {
     SCOPED_TRACE(type);
     level.id = 1;
     OpenWith(type, 2);
@@ -66,6 +73,31 @@ TEST_F(RefillingMachineTest, ItsPlatesComeOutWithTheLevelThatUnlocksItAndGrowWit
     level.id = 2;
     OpenWith(type, 2);
     EXPECT_EQ(OnPlates().size(), 2);
+  }
+}
+
+TEST_F(RefillingMachineTest, TakoyakiPlatesWaitForProgressAndMisoPlatesNeverWait) {
+  level.id = 2;  // the machine's own level, played for the first time
+  OpenWith("TakoyakiMachineController", 2);
+  EXPECT_EQ(OnPlates().size(), 0);
+  level.id = 1;
+  WinItsLevel();
+  EXPECT_EQ(OnPlates().size(), 2);
+
+  OpenWith("MisoMachineController", 2);
+  EXPECT_EQ(OnPlates().size(), 2);
+}
+
+TEST_F(RefillingMachineTest, EachHolderFedMachineSaysItIsDoneItsOwnWay) {
+  for (const auto& [type, doneSounds] :
+       {std::pair{"TakoyakiMachineController", 2}, {"MisoMachineController", 2}, {"YakitoriMachineController", 1}}) {
+    SCOPED_TRACE(type);
+    OpenWith(type, 2);
+    WinItsLevel();
+    Tap("holder");
+    game->Wait(kSecondWork + 0.3);
+    EXPECT_EQ(OnPlates().front(), kCoffee);
+    EXPECT_EQ(std::ranges::count(game->Sounds(), "cook_done"), doneSounds);
   }
 }
 
@@ -108,6 +140,20 @@ TEST_F(RefillingMachineTest, TheCaskRefillsItsGlassesOnlyAWholePourAfterTheLastW
   game->Wait(0.3);
   EXPECT_EQ(Tally().servedFoods.size(), 3);
   EXPECT_EQ(The("machine").Portions(), 1);
+}
+
+TEST_F(RefillingMachineTest, AutoServeTakesOneGlassAPour) {
+  OpenWith("WineMachine", 2);
+  Order({kCoffee});
+  Order({kCoffee});
+  Boost(ItemType::AutoServe);
+  ASSERT_TRUE(game->WaitUntil([] { return !Tally().servedFoods.empty(); }, kSecondWork + 1));
+  game->Wait(0.5);
+  EXPECT_EQ(Tally().servedFoods.size(), 1);
+  EXPECT_EQ(The("machine").Portions(), 1);
+  EXPECT_EQ(StateOf("machine"), Working);
+  game->Wait(kSecondWork);
+  EXPECT_EQ(Tally().servedFoods.size(), 2);
 }
 
 TEST_F(RefillingMachineTest, TheKettleGoesFromCupToCupAndBackToItsRest) {

@@ -88,6 +88,44 @@ TEST_F(Boosters, ALockedOneSaysWhenItOpensAndAMissingOneIsForSale) {
   EXPECT_EQ(Catalogue().items, std::vector{ItemType::Anti_OverCook});
 }
 
+TEST_F(Boosters, ThePauseRecommendsWhatSuitsTheLevelAsItIsNow) {
+  StartWith(ItemType::Double_Coin, 1);
+  Press("hud/pause");
+  const auto isRecommended = [](int itemId) {
+    return FindOnStage<Node>("booster_" + std::to_string(itemId))->Find("recommended") != nullptr;
+  };
+  EXPECT_TRUE(isRecommended(ItemType::Double_Coin));
+  Catalogue().currentLevel->conditionType.fill(static_cast<int>(ConditionKind::NoBurnedFood));
+  Catalogue().currentLevel->objectiveType.fill(static_cast<int>(ObjectiveKind::Hearts));
+  game->Wait(1.1);
+  EXPECT_FALSE(isRecommended(ItemType::Double_Coin));
+  EXPECT_TRUE(isRecommended(ItemType::Anti_OverCook));
+}
+
+TEST_F(Boosters, ThreeAreSoldAtTheLevelsPriceOrAtTheShops) {
+  StartWith(ItemType::Anti_OverCook, 0);
+  Press("hud/pause");
+  for (const auto& [button, price] :
+       {std::pair{"buy_booster/buy", &ItemData::unitPrice}, {"buy_booster/buy_and_use", &ItemData::cost}}) {
+    SCOPED_TRACE(button);
+    Data().UseItem(ItemType::Anti_OverCook, Data().GetItemQuantity(ItemType::Anti_OverCook));
+    const int rubies = Data().GetItemDataById(ItemType::Anti_OverCook)->*price;
+    Data().SetRuby(rubies - 1);
+    Press("booster_100000");
+    Press(button);
+    EXPECT_EQ(Stack().back(), UIType::BuyRubyPanel);
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::Anti_OverCook), 0);
+    game->Back();
+
+    Data().SetRuby(rubies);
+    Press(button);
+    EXPECT_EQ(Stack(), std::vector{UIType::PauseGamePanel});
+    EXPECT_EQ(Data().Ruby(), 0);
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::Anti_OverCook), 3);
+    EXPECT_TRUE(Catalogue().items.empty()) << "the pause panel's tick switches it on, not the purchase";
+  }
+}
+
 TEST_F(Boosters, NoneIsCheaperInALevelThanInTheShop) {
   Reach(kLevel);
   const std::set soldSingly{ItemType::Add_Seconds, ItemType::Add_Customers, ItemType::Second_Chance};
@@ -127,6 +165,15 @@ TEST_F(Boosters, APuddingBoughtOnTheSpotIsUsedAtOnce) {
   Press("buy_booster/buy");
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(pudding.IsPuddingActive());
+  EXPECT_EQ(Data().GetItemQuantity(ItemType::Pudding), 2);
+
+  game->Wait(PuddingItemController::kItemDurationEffect + 1);
+  Data().UseItem(ItemType::Pudding, 2);
+  Data().SetRuby(100);
+  Press("hud/pudding");
+  Press("buy_booster/buy_and_use");
+  EXPECT_TRUE(pudding.IsPuddingActive());
+  EXPECT_EQ(Data().Ruby(), 100 - Data().GetItemCost(ItemType::Pudding));
   EXPECT_EQ(Data().GetItemQuantity(ItemType::Pudding), 2);
 }
 

@@ -155,6 +155,9 @@ TEST_F(LevelPanels, AnEventWinIsKeptInTheEventStoreAndTickedInItsBlock) {
   WinLevel();
   EXPECT_EQ(EventDataController::Instance().GetLevelState(51, 7), 1);
   EXPECT_EQ(Catalogue().collectedGold, 0);
+  // Analytics counts stars in the main record, which has none for an event level.
+  game->Wait(1);
+  EXPECT_EQ(Events("level_end"), std::vector<std::string>{R"({"level_name":"51_7_0"})"});
   EXPECT_FALSE(FindOnStage<Node>("level_5"));
   EXPECT_TRUE(FindOnStage<Node>("level_7")->Find("tick"));
   EXPECT_FALSE(FindOnStage<Node>("level_10")->Find("tick"));

@@ -91,6 +91,17 @@ TEST_F(LevelMapTest, PlaySpendsEnergyAndChosenBoostersOnce) {
   EXPECT_EQ(Data().GetItemQuantity(ItemType::Double_Coin), 2);
 }
 
+TEST_F(LevelMapTest, AnotherLevelPutsBackOnlyWhatTheButtonsChose) {
+  PreparePlayer({1, 12});
+  Data().AddItem(ItemType::Anti_OverCook, 1);
+  Data().AddItem(ItemType::Double_Coin, 1);
+  Open();
+  Levels().AddItem(ItemType::Anti_OverCook);  // as an offer chooses one
+  Press("booster_110000");
+  Press("level_12");
+  EXPECT_EQ(Levels().items, std::vector{ItemType::Anti_OverCook});
+}
+
 TEST_F(LevelMapTest, BoostersThatCannotBeChosenSayWhyOrLeadToTheShop) {
   PreparePlayer({1, 9});
   Data().AddItem(ItemType::AutoServe, 1);
@@ -190,7 +201,7 @@ TEST_F(LevelMapTest, OnlyAWatchedVideoDrawsABoosterAndNeverAChosenOne) {
   Press("free_booster");
   SkipAdvert();
   game->Wait(1);
-  EXPECT_TRUE(Events("ads_viewed").empty());
+  EXPECT_EQ(Events("ads_viewed"), std::vector<std::string>{R"({"source":"freebooster"})"}) << "logged for the asking";
   EXPECT_TRUE(game->CanTap("levels/play"));
 
   Press("free_booster");
@@ -199,7 +210,7 @@ TEST_F(LevelMapTest, OnlyAWatchedVideoDrawsABoosterAndNeverAChosenOne) {
   ASSERT_TRUE(game->WaitUntil([this] { return game->Scene() == "Restaurant1"; }));
   EXPECT_EQ(Levels().freeItems, std::vector{ItemType::AutoServe});
   EXPECT_EQ(Data().GetItemQuantity(ItemType::AutoServe), 0);
-  EXPECT_EQ(Events("ads_viewed").size(), 1);
+  EXPECT_EQ(Events("ads_viewed").size(), 2);
 }
 
 TEST_F(LevelMapTest, WithEveryBoosterChosenTheVideoLeadsStraightIntoTheLevel) {
@@ -251,6 +262,17 @@ TEST_F(LevelMapTest, TheGoldGiftGivesWayToAShopOpenedBeforeItsTurn) {
   game->Back();
   game->Wait(2);
   EXPECT_LE(std::ranges::count(Stack(), UIType::FreeCoinPanel), 1);
+}
+
+TEST_F(LevelMapTest, ATurnedDownTopUpCountsForTheNextCloseEvenWhenTheGiftGivesWay) {
+  PreparePlayer({1, 7});
+  Open();
+  Settings::Instance().SetInt(stored::kDeclinedTopUp, 1);
+  game->Tap("restaurant/close");
+  game->Tap("balances/add_rubies");
+  game->Wait(1);
+  ASSERT_EQ(Stack(), std::vector{UIType::ShopPanel});
+  EXPECT_EQ(Settings::Instance().GetInt(stored::kDeclinedTopUp), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "driver/progress.h"
 #include "engine/scene/stage.h"
 #include "game/foundation/player/data_controller.h"
+#include "game/foundation/player/event_data_controller.h"
 #include "game/online/backend/api_controller.h"
 #include "hosts/desktop/system/disk_files.h"
 #include "platform/ad_mediation.h"
@@ -75,6 +76,9 @@ TEST_F(BackEnd, RecordsGoOutUnderTheTokenOfTheLogin) {
                            R"(","facebookId":"null","firebaseId":"null","name":"1_4_2","value":"quit"})");
   EXPECT_TRUE(
       Sent([] { Api().LogFirstWin(1, 4, 7); }).body.ends_with(R"("name":"fw_1_4_3","value":"firstwin","num":"7"})"));
+  EventDataController::Instance().SetLevelState(51, 1, 1);
+  EXPECT_TRUE(
+      Sent([] { Api().LogFirstWin(51, 1, 2); }).body.ends_with(R"("name":"fw_51_1_1","value":"firstwin","num":"2"})"));
   EXPECT_EQ(Sent([] { Api().LogEventViewAds("x2Win"); }).body,
             R"({"adsName":"x2Win","rechargePoint":"1_1_0","userType":"f1"})");
   const Request revenue = Sent([] { Api().LogIaaAdImpression("p", {"n", "u", "f", 0.75}); });

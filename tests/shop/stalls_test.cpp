@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/player/player_classify_controller.h"
 #include "game/level/boosters/game_play_buy_ruby.h"
@@ -129,6 +131,20 @@ TEST_F(StallsTest, RubiesAreSoldOverAFrozenLevel) {
   GamePlayBuyRuby::Open();
   Buy("bundle1/buy");
   EXPECT_EQ(UserProperty("inapp_type"), "shop_full_ingame");
+}
+
+TEST_F(StallsTest, TheShopOverALevelShowsThePackOfEachRowThatSuitsThePayer) {
+  Data().SetUserIapValue(1);
+  PlayerClassifyController::Instance().UpdatePlayerClassifyLevel();
+  ASSERT_EQ(PlayerClassifyController::Instance().GetPlayerClassifyLevel(), 3);
+  EnterLevel({1, 10});
+  game->Wait(5);
+  Time::SetScale(0);
+  GamePlayBuyRuby::Open();
+  game->Wait(1);
+  for (int pack = 1; pack <= 7; ++pack) {
+    EXPECT_EQ(game->CanTap(fmt::format("rubies{}/buy", pack)), pack == 4 || pack == 6) << pack;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/game.h"
+#include "engine/core/claims.h"
 #include "engine/draw/draw_list.h"
 #include "engine/text/label.h"
 #include "hosts/desktop/media/window.h"
@@ -47,6 +48,16 @@ struct NotingSpeaker : Speaker {
   std::string tune;
 };
 
+// A killed game is abandoned, as the system abandons a killed process: the claims that it made on the process (the
+// instances, the folder's lock, its threads) are taken back, and nothing of it runs again, not even a destructor, so
+// that the next start finds only what was on the disk. Ending it in a child process instead would leave a test
+// nothing to look at in the next start. It stays reachable until the process ends, so as not to be taken for a leak.
+void Abandon(std::unique_ptr<Game> game, claims::Number firstClaim) {
+  static auto* abandoned = new std::vector<std::unique_ptr<Game>>;
+  claims::TakeBackFrom(firstClaim);
+  abandoned->push_back(std::move(game));
+}
+
 }  // namespace
 
 struct Driver::Parts {
@@ -56,7 +67,8 @@ struct Driver::Parts {
   ManualClock clock;
   NotingSpeaker speaker;
   std::vector<std::string> links;
-  std::optional<Game> game;
+  std::unique_ptr<Game> game;
+  claims::Number firstClaimOfGame = 0;
   std::optional<Window> window;  // opened by the first shot
 };
 
@@ -73,15 +85,21 @@ Driver::~Driver() {
 Game& Driver::App() const { return *parts->game; }
 
 void Driver::Launch() {
-  parts->game.emplace(options, parts->assets);
+  parts->firstClaimOfGame = claims::Next();
+  parts->game = std::make_unique<Game>(options, parts->assets);
   App().device.opener = [this](const std::string& url) { parts->links.push_back(url); };
   Step();
 }
 
 void Driver::Restart(Exit exit) {
   if (exit == Exit::Quit) App().Quit();
+  // The window only looks at the game, and keeps nothing of it.
   parts->window.reset();
-  parts->game.reset();
+  if (exit == Exit::Quit) {
+    parts->game.reset();
+  } else {
+    Abandon(std::move(parts->game), parts->firstClaimOfGame);
+  }
   ++options.seed;
   Launch();
 }

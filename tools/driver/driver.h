@@ -39,7 +39,8 @@ class Driver {
   ~Driver();
 
   Game& App() const;
-  // Closes the game and starts it again on the same data folder and clock. A killed game is told nothing.
+  // Closes the game and starts it again on the same data folder and clock. A killed game is told nothing, and
+  // nothing of it runs again: the next start has only what it had written.
   enum class Exit { Quit, Kill };
   void Restart(Exit exit = Exit::Quit);
 

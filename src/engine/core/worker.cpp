@@ -32,11 +32,22 @@ struct Worker::Queue {
       changed.notify_all();
     }
   }
+
+  void Abandon() {
+    const std::lock_guard lock(mutex);
+    closed = true;
+    changed.notify_all();
+    if (thread.joinable()) thread.detach();
+  }
 };
 
-Worker::Worker(double graceSeconds) : queue(std::make_shared<Queue>()), graceSeconds(graceSeconds) {}
+Worker::Worker(double graceSeconds)
+    : queue(std::make_shared<Queue>()),
+      graceSeconds(graceSeconds),
+      claim(claims::Make([queue = queue] { queue->Abandon(); })) {}
 
 Worker::~Worker() {
+  claims::Drop(claim);
   if (!queue->thread.joinable()) return;
   const bool idle = WaitUntilIdle(graceSeconds);
   {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/claims.h"
+
 namespace dravola {
 
 class Worker {
@@ -20,6 +22,8 @@ class Worker {
   struct Queue;
   std::shared_ptr<Queue> queue;
   double graceSeconds;
+  // Taken back, the worker closes at once: the job it is doing ends, and those left are never done.
+  claims::Number claim;
 };
 
 }  // namespace dravola

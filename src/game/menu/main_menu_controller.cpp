@@ -102,7 +102,12 @@ void MainMenuController::OpenDetailPanel(DetailTab tab) {
 
 void MainMenuController::OfferGoldGift() {
   // Another panel may have opened since the restaurant's closed, the shop's ruby offer among them; the gift waits.
-  if (hasShowFreeCoin || UIController::Instance().StackLenght() > 0) return;
+  if (hasShowFreeCoin) return;
+  // A turned-down top-up counts for this close only, whether the gift is offered now or not.
+  if (UIController::Instance().StackLenght() > 0) {
+    TakeDeclinedTopUp();
+    return;
+  }
   const std::optional<int> gold = DrawGoldGift();
   hasShowFreeCoin = gold.has_value();
   if (gold) FreeCoinPanelController::Spawn(Gift::Gold, *gold);

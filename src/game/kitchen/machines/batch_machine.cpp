@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/foundation/audio_controller.h"
+#include "game/foundation/player/progress_store.h"
 #include "game/kitchen/machines/machine_animation_controller.h"
 #include "game/kitchen/machines/machine_clock_controller.h"
 #include "game/kitchen/plates/serve_plate_controller.h"
@@ -14,6 +15,8 @@ namespace {
 using Starter = BatchMachine::Starter;
 using PlatesBy = BatchMachine::PlatesBy;
 using Delivery = BatchMachine::Delivery;
+using PlatesUnlock = BatchMachine::PlatesUnlock;
+using DoneSound = BatchMachine::DoneSound;
 
 constexpr std::array<BatchMachine::Member, 9> kMembers{{
     {"GreenTeaMachine", Starter::Itself},
@@ -26,20 +29,27 @@ constexpr std::array<BatchMachine::Member, 9> kMembers{{
      .starter = Starter::Holder,
      .platesBy = PlatesBy::Level,
      .delivery = Delivery::NextFrame,
+     .platesUnlock = PlatesUnlock::ByProgress,
+     .doneSound = DoneSound::Both,
      .hasCookingSound = false},
     {.name = "MisoMachineController",
      .starter = Starter::Holder,
      .platesBy = PlatesBy::Level,
      .delivery = Delivery::NextFrame,
+     .platesUnlock = PlatesUnlock::Always,
+     .doneSound = DoneSound::Both,
      .hasCookingSound = false},
     {.name = "YakitoriMachineController",
      .starter = Starter::Holder,
      .platesBy = PlatesBy::Others,
      .delivery = Delivery::NextFrame,
+     .doneSound = DoneSound::OnCompletion,
      .hasSlots = true},
 }};
 
 constexpr float kPauseSeconds = 0.1f;
+// The level that asks only whether the player's progress has unlocked a machine.
+constexpr int kProgressOnly = -1;
 constexpr int kSlots = 3;
 
 }  // namespace
@@ -61,7 +71,10 @@ void BatchMachine::Connect(const StationEntry& entry) { plates = entry.Stations<
 void BatchMachine::Arrange() {
   if (member.platesBy == PlatesBy::Others) return;
   const int count = member.platesBy == PlatesBy::Level ? MachineLevel() : MachineCount();
-  ShowFirst(plates, isUnlocked ? count : 0);
+  bool isShown = isUnlocked;
+  if (member.platesUnlock == PlatesUnlock::ByProgress) isShown = kitchen.Store().IsMachineUnlocked(id, kProgressOnly);
+  if (member.platesUnlock == PlatesUnlock::Always) isShown = true;
+  ShowFirst(plates, isShown ? count : 0);
 }
 
 void BatchMachine::OnSelect() {
@@ -100,13 +113,18 @@ void BatchMachine::Complete() {
   SetState(MachineStates::Completed);
   activeClock.HideClock();
   FoodCompletedSound();
+  if (member.doneSound != DoneSound::OnDelivery) PlayDoneSound();
   timeRemain = member.delivery == Delivery::AfterPause ? kPauseSeconds : 0;
   if (member.delivery == Delivery::AtOnce) Deliver();
 }
 
-void BatchMachine::Deliver() {
+void BatchMachine::PlayDoneSound() const {
   // What refills itself all level long does so quietly.
   PlaySfx(member.starter == Starter::Itself ? "pick_up" : "cook_done");
+}
+
+void BatchMachine::Deliver() {
+  if (member.doneSound != DoneSound::OnCompletion) PlayDoneSound();
   for (ServePlateController* plate : Receivers()) {
     plate->Receive(foodId, animationController.IsPouring() ? plate->FoodPosition() : FoodPosition());
   }

@@ -15,6 +15,11 @@ class BatchMachine : public Machine {
   enum class PlatesBy { Count, Level, Others };
   // When the plates are filled, from the end of the work.
   enum class Delivery { AfterPause, NextFrame, AtOnce };
+  // Whether the plates come out only with what unlocks the machine at this level, with the player's progress alone, or
+  // whatever the catalogue says.
+  enum class PlatesUnlock { AtThisLevel, ByProgress, Always };
+  // When the batch says it is done: as the plates are filled, when the work ends, or both.
+  enum class DoneSound { OnDelivery, OnCompletion, Both };
 
   // How one type differs from the others.
   struct Member {
@@ -22,6 +27,8 @@ class BatchMachine : public Machine {
     Starter starter;
     PlatesBy platesBy = PlatesBy::Count;
     Delivery delivery = Delivery::AfterPause;
+    PlatesUnlock platesUnlock = PlatesUnlock::AtThisLevel;
+    DoneSound doneSound = DoneSound::OnDelivery;
     bool hasCookingSound = true;
     // It shows a portion at one of its `slots` for each upgrade level.
     bool hasSlots = false;
@@ -44,6 +51,7 @@ class BatchMachine : public Machine {
   void Connect(const StationEntry& entry) override;
   void Arrange() override;
   void Complete();
+  void PlayDoneSound() const;
   void Deliver();
 
   const Member& member;

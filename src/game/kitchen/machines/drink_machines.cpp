@@ -80,7 +80,8 @@ bool WineMachine::FillIngredent() {
 void WineMachine::StandReady() {
   animationController.HideFillings();
   glasses.Fill(foodId);
-  for (int left = glasses.Count(); left > 0; --left) DrinkMachine::StandReady();
+  // One glass serves itself, and the serve starts the next pour: the rest wait for a tap, or for that pour to end.
+  DrinkMachine::StandReady();
 }
 
 void WineMachine::HandOver() { glasses.Click(); }

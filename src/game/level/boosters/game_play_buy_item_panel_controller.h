@@ -12,9 +12,9 @@ class GamePlayBuyItemPanelController : public Popup {
 
   GamePlayBuyItemPanelController(int itemId, std::function<void()> closeCallBack);
 
-  // At the price of a level.
+  // Both sell three. This one at the level's unit price,
   void OnClickBuy();
-  // At the price of the shop.
+  // and this one at the shop's price. Neither uses one: whoever opened the panel does, if it wants.
   void OnClickBuyAndUse();
 
  private:

@@ -16,10 +16,9 @@ void GamePlayBuyRuby::Open() {
 }
 
 GamePlayBuyRuby::GamePlayBuyRuby() : Popup("buy_rubies", UIType::BuyRubyPanel, Tr("level_rubies_title"), {940, 780}) {
-  constexpr std::size_t kPacksShown = 2;
-  const std::span<const RubyPack> packs = RubyPacksOnSale();
-  for (std::size_t i = 0; i < kPacksShown; ++i) {
-    Body().AddAt<ShopRubyBtnController>({RowPlace(i, kPacksShown, 390), 24}, packs[i], ShopKind::LevelMini);
+  const auto packs = MiniShopPacks();
+  for (std::size_t i = 0; i < packs.size(); ++i) {
+    Body().AddAt<ShopRubyBtnController>({RowPlace(i, packs.size(), 390), 24}, *packs[i], ShopKind::LevelMini);
   }
   IAPSilentProcesser::Instance().granted.Connect(*this, [this](const std::string&, const Reward&) { Close(); });
   AddCloseButton();

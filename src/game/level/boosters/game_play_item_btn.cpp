@@ -11,6 +11,7 @@ namespace dravola {
 namespace {
 
 constexpr Vec2 kCorner{78, -72};
+constexpr float kRecommendationSeconds = 1;
 
 }  // namespace
 
@@ -28,13 +29,25 @@ GamePlayItemBtn::GamePlayItemBtn(int itemId)
     boosterImage.grey = true;
     boosterImage.alpha = 0.55f;
     Face().AddAt<Image>(kCorner, "icons/lock", Vec2(64));
-  } else if (!activeFromMenu && LevelDataController::Instance().GetRecommendItemId() == itemId) {
-    auto& recommendTag = Face().AddAt<Image>({-40, -88}, "ui/tag", Vec2{140, 48});
-    recommendTag.AddAt<Label>({-6, 0}, Tr("booster_recommended"), theme::kCaption.Sized(24), Vec2{106, 34});
-    recommendTag.rotation = -8;
-    Throb(recommendTag);
+  } else if (!activeFromMenu) {
+    recommendTag = &Face().AddAt<Image>({-40, -88}, "ui/tag", Vec2{140, 48});
+    recommendTag->AddAt<Label>({-6, 0}, Tr("booster_recommended"), theme::kCaption.Sized(24), Vec2{106, 34});
+    recommendTag->name = "recommended";
+    recommendTag->rotation = -8;
+    Throb(*recommendTag);
   }
   UpdateDisplay();
+}
+
+void GamePlayItemBtn::OnEnable() {
+  if (recommendTag != nullptr) Run(FollowRecommendation());
+}
+
+Routine GamePlayItemBtn::FollowRecommendation() {
+  while (true) {
+    recommendTag->SetActive(LevelDataController::Instance().GetRecommendItemId() == itemId);
+    co_await RealSeconds(kRecommendationSeconds);
+  }
 }
 
 void GamePlayItemBtn::OnClick() {

@@ -19,7 +19,10 @@ class GamePlayItemBtn : public Button {
   Signal<> onClickBuy;
 
  private:
+  void OnEnable() override;
   void UpdateDisplay();
+  // The badge is asked again every second.
+  Routine FollowRecommendation();
 
   int itemId;
   bool activeFromMenu;  // in force already
@@ -28,6 +31,7 @@ class GamePlayItemBtn : public Button {
   Image& card;
   Node& tick;
   Node& stock;
+  Node* recommendTag = nullptr;
 };
 
 }  // namespace dravola

@@ -13,16 +13,19 @@ constexpr int kBandWidth = 100;
 constexpr std::array kBandEdges{70.f, 90.f, 98.f};
 
 bool IsShortOfGold() {
-  Settings& settings = Settings::Instance();
-  if (settings.GetInt(stored::kDeclinedTopUp) == 1) {
-    settings.SetInt(stored::kDeclinedTopUp, 0);
-    return true;
-  }
+  if (TakeDeclinedTopUp()) return true;
   const DataController& data = DataController::Instance();
   return data.GetAllUpgradeableMachines().empty() && data.GetAllUpgradeableIngredients().empty();
 }
 
 }  // namespace
+
+bool TakeDeclinedTopUp() {
+  Settings& settings = Settings::Instance();
+  if (settings.GetInt(stored::kDeclinedTopUp) != 1) return false;
+  settings.SetInt(stored::kDeclinedTopUp, 0);
+  return true;
+}
 
 int GoldGiftBand(float roll) {
   return kBandWidth * (1 + static_cast<int>(std::ranges::upper_bound(kBandEdges, roll) - kBandEdges.begin()));

@@ -3,13 +3,14 @@
 #include <fmt/core.h>
 
 #include "game/foundation/catalogue/level_data_controller.h"
-#include "game/foundation/catalogue/level_id.h"
 #include "game/foundation/player/progress_store.h"
 
 namespace dravola {
 
 std::string LevelLabel(int chapter, int id, int starsToCome) {
-  const int stars = ProgressStore::Of(IsEventChapter(chapter)).GetLevelState(chapter, id);
+  // From the main record, for an event level too: there it holds none, and the label stays the same from one win to
+  // the next.
+  const int stars = ProgressStore::Of(false).GetLevelState(chapter, id);
   return fmt::format("{}_{}_{}", chapter, id, stars + starsToCome);
 }
 

@@ -29,6 +29,9 @@ struct Stretch {
   std::size_t count;
 };
 constexpr std::array<Stretch, 5> kRubyPacksByPayerClass{{{0, 4}, {0, 5}, {0, 6}, {1, 5}, {2, 5}}};
+// A pack of the first row and one of the second for each payer class; each is also in the class's own range above.
+constexpr std::array<std::array<std::size_t, 2>, 5> kMiniShopPacksByPayerClass{
+    {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}}};
 
 }  // namespace
 
@@ -41,6 +44,12 @@ std::span<const Package> Packages() { return kPackages; }
 std::span<const RubyPack> RubyPacksOnSale() {
   const auto [first, count] = kRubyPacksByPayerClass.at(PlayerClassifyController::Instance().GetPlayerClassifyLevel());
   return std::span(kRubyPacks).subspan(first, count);
+}
+
+std::array<const RubyPack*, 2> MiniShopPacks() {
+  const auto [first, second] =
+      kMiniShopPacksByPayerClass.at(PlayerClassifyController::Instance().GetPlayerClassifyLevel());
+  return {&kRubyPacks.at(first), &kRubyPacks.at(second)};
 }
 
 void RegisterShopOffers() {

@@ -1,6 +1,7 @@
 // What the shop sells for money. The amounts are in the pack table.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct RubyPack {
 std::span<const Package> Packages();
 // For the player's payer class, smallest first: those who spend more are shown larger packs.
 std::span<const RubyPack> RubyPacksOnSale();
+// The small shop over a level has two rows, and shows the pack of each that is meant for the player's payer class.
+std::array<const RubyPack*, 2> MiniShopPacks();
 
 void RegisterShopOffers();
 

@@ -79,9 +79,11 @@ struct CurlHttp::Transfer {
 CurlHttp::CurlHttp() {
   [[maybe_unused]] static const CURLcode prepared = curl_global_init(CURL_GLOBAL_DEFAULT);
   multi = curl_multi_init();
+  claim = claims::Make([multi = multi] { curl_multi_cleanup(multi); });
 }
 
 CurlHttp::~CurlHttp() {
+  claims::Drop(claim);
   transfers.clear();
   curl_multi_cleanup(multi);
 }

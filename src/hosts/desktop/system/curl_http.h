@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 
+#include "engine/core/claims.h"
 #include "platform/http.h"
 
 namespace dravola {
@@ -24,6 +25,8 @@ class CurlHttp : public Http {
 
   void* multi;
   std::list<std::unique_ptr<Transfer>> transfers;
+  // Taken back, the connections are closed and nothing more is heard of the transfers.
+  claims::Number claim;
 };
 
 }  // namespace dravola

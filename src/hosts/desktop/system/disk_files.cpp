@@ -80,9 +80,13 @@ DiskFiles::DiskFiles(std::string folder) : folder(std::move(folder)) {
     throw std::runtime_error("The game is already running on the data folder " + this->folder +
                              ". Two games would overwrite each other's progress.");
   }
+  claim = claims::Make([lock = lock] {
+    if (lock >= 0) close(lock);
+  });
 }
 
 DiskFiles::~DiskFiles() {
+  claims::Drop(claim);
   if (lock >= 0) close(lock);
 }
 

@@ -1,6 +1,7 @@
 // A folder on the disk, behind the Files interface.
 #pragma once
 
+#include "engine/core/claims.h"
 #include "platform/files.h"
 
 namespace dravola {
@@ -35,6 +36,8 @@ class DiskFiles : public Files {
 
   std::string folder;
   int lock;
+  // Taken back, the folder is let go of, as it is when the process ends.
+  claims::Number claim;
 };
 
 }  // namespace dravola

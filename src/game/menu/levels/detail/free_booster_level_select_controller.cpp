@@ -52,12 +52,11 @@ void FreeBoosterLevelSelectController::OnClickPlayWithFreeBoost() {
   if (EnergyController::IsOutOfEnergy()) return EnergyController::OpenBuyEnergyPanel();
   AdsController::Instance().ShowVideoReward(Guard([this] { OnEarnAdsReward(); }), Guard([this] { OnAdsClose(); }),
                                             kReportedPlacement);
-}
-
-void FreeBoosterLevelSelectController::OnEarnAdsReward() {
-  canEarnReward = true;
+  // For every request, whether a video was there to be watched or not.
   FirebaseTrackings::Instance().LogEventAds("ads_viewed", kReportedPlacement);
 }
+
+void FreeBoosterLevelSelectController::OnEarnAdsReward() { canEarnReward = true; }
 
 void FreeBoosterLevelSelectController::OnAdsClose() {
   if (!std::exchange(canEarnReward, false)) return;

@@ -34,6 +34,11 @@ ItemBtnController::ItemBtnController(int itemId)
   Input::Instance().pressed.Connect(*this, [this](Vec2) { helperHand.SetActive(false); });
 }
 
+void ItemBtnController::OnEnable() {
+  isActive = false;
+  Run(KeepFresh());
+}
+
 Routine ItemBtnController::KeepFresh() {
   while (true) {
     Refresh();
@@ -66,12 +71,15 @@ void ItemBtnController::OnClick() {
   if (!data.IsItemUnlocked(itemId)) {
     ItemMessagePanel::Show(data.GetItemUnlockMessage(itemId), RewardPicture(itemId));
   } else if (data.GetItemQuantity(itemId) <= 0) {
+    isActive = false;
     catalogue.RemoveItem(itemId);
     Wallet::Instance().boostersWanted.Raise();
     onClickBuy.Raise();
   } else if (catalogue.CheckItemActive(itemId)) {
+    isActive = false;
     catalogue.RemoveItem(itemId);
   } else {
+    isActive = true;
     catalogue.AddItem(itemId);
     PlaySfx("booster");
     Bump(boosterImage);
@@ -81,6 +89,7 @@ void ItemBtnController::OnClick() {
 }
 
 void ItemBtnController::OnSelectLevelChange() {
+  if (!std::exchange(isActive, false)) return;
   LevelDataController::Instance().RemoveItem(itemId);
   Refresh();
 }

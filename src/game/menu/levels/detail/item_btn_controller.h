@@ -27,7 +27,7 @@ class ItemBtnController : public Button {
   Signal<> onClickBuy;
 
  private:
-  void OnEnable() override { Run(KeepFresh()); }
+  void OnEnable() override;
   Routine KeepFresh();
   void Refresh();
 
@@ -38,6 +38,9 @@ class ItemBtnController : public Button {
   Image& mark;
   Image& recommendTag;
   Image& helperHand;
+  // Chosen by a tap on this button since it was last shown. A level change puts back only those, and leaves what a
+  // free offer chose.
+  bool isActive = false;
 };
 
 }  // namespace dravola
