@@ -3,6 +3,9 @@
 // same.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/json.h"
 #include "game/foundation/catalogue/item_type.h"
 #include "game/menu/extras/gift_code_respone.h"
@@ -49,9 +52,15 @@ void ReadCampaigns(std::string_view reply) {
 }
 
 void ReadGift(std::string_view reply) {
-  const Reward gift = GiftCodeRespone::Parse(reply).gift;
+  constexpr std::array kBoosters{ItemType::Pudding, ItemType::IceCream, ItemType::Second_Chance};
+  const Reward gift = GiftCodeRespone::Parse(reply, kBoosters).gift;
   for (const Items& entry : gift.Entries()) {
     if (entry.itemQuantity < 0) fuzz::Fail(fmt::format("a gift of {} of {}", entry.itemQuantity, entry.itemId));
+  }
+  for (const Items& entry : gift.items) {
+    if (std::ranges::find(kBoosters, entry.itemId) == kBoosters.end()) {
+      fuzz::Fail(fmt::format("a gift of {}, which is not a booster", entry.itemId));
+    }
   }
 }
 

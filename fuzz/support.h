@@ -16,6 +16,10 @@ class MemoryFiles : public Files {
  public:
   bool Has(const std::string& name) const override { return files.contains(name); }
   std::optional<std::string> Read(const std::string& name) const override;
+  std::optional<std::size_t> SizeOf(const std::string& name) const override {
+    const auto found = files.find(name);
+    return found == files.end() ? std::nullopt : std::optional(found->second.size());
+  }
   std::optional<std::string> ReadOutside(const std::string& path) const override { return Read(path); }
   bool Write(const std::string& name, std::string_view bytes) override;
   void Remove(const std::string& name) override { files.erase(name); }

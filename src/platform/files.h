@@ -17,6 +17,8 @@ class Files : public Singleton<Files> {
   virtual bool Has(const std::string& name) const = 0;
   // Nothing when the file is missing or cannot be read.
   virtual std::optional<std::string> Read(const std::string& name) const = 0;
+  // In bytes; nothing when the file is missing.
+  virtual std::optional<std::size_t> SizeOf(const std::string& name) const = 0;
   // The same for a file anywhere on the disk. Only for a path that the deployment names.
   virtual std::optional<std::string> ReadOutside(const std::string& path) const = 0;
   // Whenever the game is killed, the file holds the old bytes or the new. A failure is logged, leaves the old

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "dining/dining_test.h"
@@ -43,6 +44,43 @@ TEST_F(Waves, CustomersSitDownAnIntervalApartUntilTheSeatsRunOut) {
   EXPECT_FALSE(Customers().IsWorking());
   EXPECT_EQ(Customers().FreeSeatCount(), 4u);
   EXPECT_TRUE(Customers().ActiveCustomers().empty());
+}
+
+TEST_F(Waves, ThoseWhoWalkInTheSameWayKeepAFigureApart) {
+  constexpr float kFigureWidth = 200;
+  level.customerIntervals.fill(1);
+  level.customerSpeed.fill(1.5f);
+  level.customerWaitTime.fill(3);
+  Open();
+  Customers().SpawnWave();
+  std::map<const CustomerController*, float> lastX;
+  float closest = 1e6f;
+  int pairs = 0;
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    game->Step();
+    std::vector<std::pair<float, float>> walkers;  // coming in: place and heading
+    std::map<const CustomerController*, float> nowX;
+    for (const CustomerController* customer : Customers().ActiveCustomers()) {
+      nowX[customer] = customer->position.x;
+      const auto before = lastX.find(customer);
+      // A customer who has left may come back by a door within the same frame, as the next visit.
+      if (customer->IsWaiting() || customer->IsLeaving() || before == lastX.end() ||
+          before->second == customer->position.x || std::abs(before->second - customer->position.x) > 100) {
+        continue;
+      }
+      walkers.emplace_back(customer->position.x, customer->position.x > before->second ? 1.f : -1.f);
+    }
+    lastX = std::move(nowX);
+    for (std::size_t i = 0; i < walkers.size(); ++i) {
+      for (std::size_t j = i + 1; j < walkers.size(); ++j) {
+        if (walkers[i].second != walkers[j].second) continue;
+        ++pairs;
+        closest = std::min(closest, std::abs(walkers[i].first - walkers[j].first));
+      }
+    }
+  }
+  EXPECT_GT(pairs, 0);
+  EXPECT_GE(closest, kFigureWidth);
 }
 
 TEST_F(Waves, AStoppedWaveGivesBackTheSeatItHadPicked) {

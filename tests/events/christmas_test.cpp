@@ -7,15 +7,16 @@ namespace {
 
 using Christmas = EventsTest;
 
-TEST_F(Christmas, TheOfferCountsDownToTheFifthOfJanuaryThatEndsIt) {
+TEST_F(Christmas, TheOfferCountsDownToTheEndOfTheFifthOfJanuary) {
   struct Case {
     const char* now;
     bool isActive;
     double daysLeft;
   };
   Prepare({1, 12});
-  for (const auto [now, isActive, daysLeft] : {Case{"2026-11-26", false, 0}, Case{"2026-11-27", true, 39},
-                                               Case{"2031-01-02", true, 3}, Case{"2031-01-06", false, 0}}) {
+  for (const auto [now, isActive, daysLeft] :
+       {Case{"2026-11-26", false, 0}, Case{"2026-11-27", true, 40}, Case{"2031-01-02", true, 4},
+        Case{"2031-01-05T18:00:00", true, 0.25}, Case{"2031-01-06", false, 0}}) {
     game->JumpClock(DateTime::FromIso(now)->SecondsSince(DeviceClock::Instance().UtcNow()));
     EXPECT_EQ(ChristmasOffer::IsEventActive(), isActive) << now;
     if (isActive) {

@@ -33,8 +33,7 @@ TEST_F(EventPass, ASeasonRunsFromItsIntroductionThroughBothTracksToItsEnd) {
   Settings::Instance().SetInt("HasShowOrangeHarvest", 2);
   ArriveWithWin({2, 5}, 0);
   if (Top() == UIType::LevelUpPanel) game->Back();
-  Press("hint/target");
-  EXPECT_EQ(Top(), UIType::EventPassPanel);
+  ExpectLessonAfterPanelOpens(UIType::EventPassPanel);
   Press("hint/target");
   Press("hint/target");
   EXPECT_EQ(Stored("ep_FirstTutorial"), 2);
@@ -178,6 +177,20 @@ TEST_F(EventPass, TheShopSellsTheGoldPassUntilItIsOwned) {
   EXPECT_TRUE(event_pass::HasGoldPass());
   EXPECT_EQ(Stack(), std::vector{UIType::ShopPanel});
   EXPECT_FALSE(game->CanTap("gold_pass/open"));
+}
+
+// Closing the panel settles the season, as a new visit to the menu would; the end of the season closes it without.
+TEST_F(EventPass, ClosingThePanelSettlesTheSeasonAndStoresWhatItShowed) {
+  StartSeason(21);
+  for (const bool byKey : {false, true}) {
+    Press("event_pass");
+    EventPassDataController::Instance().schedule.active = !byKey;
+    byKey ? game->Back() : game->Tap("pass/close");
+    game->Wait(0.5);
+    EXPECT_EQ(Stored("level_reward"), 5);
+    EXPECT_EQ(game->CanTap("event_pass"), !byKey);
+    EXPECT_TRUE(Stack().empty());
+  }
 }
 
 TEST_F(EventPass, SwitchedOffItCountsNothingAndTakesTheCapBack) {

@@ -29,6 +29,19 @@ class EventsTest : public MenuTest {
     Settings::Instance().SetInt(stored::kHasBoughtStarterPack, 1);
   }
 
+  // Taps the introduction's hint, whose panel opens and is seen whole before its lesson begins.
+  void ExpectLessonAfterPanelOpens(UIType panel) {
+    ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 10));
+    game->Tap("hint/target");
+    ASSERT_TRUE(game->WaitUntil([panel] { return Top() == panel; }, 2));
+    const double opened = game->Seconds();
+    while (game->Seconds() - opened < 0.5) {
+      EXPECT_FALSE(game->CanTap("hint/target")) << game->Seconds() - opened;
+      game->Step();
+    }
+    EXPECT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 2));
+  }
+
   // Each leaves its end panel showing.
   void Win() {
     Play();

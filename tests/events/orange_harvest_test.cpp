@@ -23,7 +23,8 @@ TEST_F(OrangeHarvest, ARunLosesItsLivesRecoversAndPaysThreeBoxes) {
   Prepare({1, 14});
   ArriveWithWin({1, 14}, 0);
   if (Top() == UIType::LevelUpPanel) game->Back();
-  for (int step = 0; step < 3; ++step) Press("hint/target");
+  ExpectLessonAfterPanelOpens(UIType::OrangeHarvestPanel);
+  for (int step = 0; step < 2; ++step) Press("hint/target");
   Press("box_1");
   EXPECT_TRUE(Shows("8-15"));
   Press("harvest/close");

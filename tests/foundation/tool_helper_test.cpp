@@ -45,5 +45,21 @@ TEST(Formatting, DurationsSplitIntoTotalHoursAndTheirMinutesAndSeconds) {
   EXPECT_EQ(DataController::GetSeconds(3725), 5);
 }
 
+// Present-day stamps fall on a float grid 64 s wide. A stored stamp is never later than the moment it stands for,
+// and never a whole step of the grid earlier.
+TEST(Formatting, AStoredStampIsRoundedDown) {
+  const double onGrid = ToStamp(DateTime::FromDate(2026, 12, 29).value());
+  ASSERT_EQ(static_cast<double>(static_cast<float>(onGrid)), onGrid);
+  for (const double stamp :
+       {onGrid, onGrid + 1, onGrid + 20.5, onGrid + 32, onGrid + 33, onGrid + 63.9, 86'400.25, onGrid + 172'800 - 20}) {
+    SCOPED_TRACE(stamp - onGrid);
+    const double stored = StoredStamp(stamp);
+    EXPECT_LE(stored, stamp);
+    EXPECT_LT(stamp - stored, 64);
+  }
+  EXPECT_EQ(StoredStamp(onGrid), onGrid);
+  EXPECT_EQ(StoredStamp(86'400.25), 86'400.25);
+}
+
 }  // namespace
 }  // namespace dravola

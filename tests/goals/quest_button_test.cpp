@@ -1,10 +1,13 @@
+#include "engine/draw/draw_list.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/scenes/scene_names.h"
 #include "game/goals/quest_controller.h"
 #include "game/guidance/hints/hint.h"
+#include "game/shop/stalls/shop_controller.h"
 #include "game/ui/button.h"
+#include "game/ui/spotlight.h"
 #include "support/menu_test.h"
 
 namespace dravola {
@@ -42,6 +45,49 @@ TEST_F(QuestButtonTest, IsPointedOutOnceAndShowsProgressAfterALevel) {
   game->Wait(5);
   EXPECT_FALSE(Shows(quest.Name().Resolve()));
   EXPECT_FALSE(game->CanTap("hint/target"));
+}
+
+// Whether the quest's card is drawn before the first veil that darkens the screen: a hint's, or a pop-up's dimmer.
+bool IsCardUnderTheVeil(const Quest& quest) {
+  DrawList list;
+  BuildDrawList(Stage::Instance().Root(), VisibleArea(), list);
+  std::optional<std::size_t> card, veil;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto* quad = std::get_if<Quad>(&list[i].shape);
+    if (quad == nullptr) continue;
+    if (!card && quad->picture != nullptr && quad->picture->name == quest.picture) card = i;
+    if (!veil && quad->picture == nullptr && list[i].color.a > 0.5f) veil = i;
+  }
+  EXPECT_TRUE(card) << "no card";
+  EXPECT_TRUE(veil) << "no veil";
+  return card && veil && *card < *veil;
+}
+
+TEST_F(QuestButtonTest, TheProgressCardLiesUnderHintsAndPopups) {
+  const std::function<void()> cover[] = {
+      [] {
+        auto& shop = *FindOnStage<Button>("open_shop");
+        HintStep step = HintStep::Press(shop, Text("Look at the shop!"));
+        step.onTap = [] {};
+        Hint::InMenu(shop, {step});
+      },
+      [] { ShopController::OpenShopPanel(ShopTab::Packages); },
+  };
+  PreparePlayer({2, 1});
+  DataController::Instance().currentChapter = -1;
+  Arrive();
+  for (const auto& open : cover) {
+    SCOPED_TRACE(&open - cover);
+    Quest& quest = *QuestController::Instance().ActiveQuests().at(1);
+    quest.count = quest.tmpCount + 1;
+    Scenes::Instance().Load(scene::kMainMenu);
+    game->Step();  // the menu is built again
+    ASSERT_TRUE(game->WaitUntil([&] { return Shows(quest.Name().Resolve()); }, 2));
+    open();
+    game->Wait(0.4);
+    ASSERT_TRUE(Shows(quest.Name().Resolve()));
+    EXPECT_TRUE(IsCardUnderTheVeil(quest));
+  }
 }
 
 TEST_F(QuestButtonTest, WaitsForTheHintThatCameFirst) {

@@ -55,6 +55,18 @@ TEST_F(MenuHints, TheFirstWinLeadsThroughTheRestaurantToTheSecondLevel) {
   EXPECT_EQ(Events("tut_playbtn_click").size(), 1);
 }
 
+TEST_F(MenuHints, PlayCanBeTappedWhileItsHintWaitsForTheKeyToFly) {
+  PrepareNovice({1, 0}, {hint_id::kFirstRestaurant});
+  Data().tutorialsDue.Raise();
+  ArriveWithWin({1, 1});
+  Follow("café");
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("levels/play"); }, 3));
+  EXPECT_FALSE(game->CanTap("hint/target"));
+  EXPECT_TRUE(UIController::Instance().CanBack());
+  game->Tap("levels/play");
+  EXPECT_TRUE(Enters("Restaurant1_2"));
+}
+
 TEST_F(MenuHints, TheFirstUpgradesAreTaughtAndGiven) {
   PrepareNovice({1, 5}, {hint_id::kUpgradeTab});
   Data().SetGold(5000);

@@ -1,6 +1,8 @@
 #include "engine/core/assets.h"
 #include "engine/draw/image.h"
+#include "engine/draw/pictures.h"
 #include "game/dining/food/food.h"
+#include "game/kitchen/machines/machine_clock_controller.h"
 #include "game/kitchen/plates/serve_plate_controller.h"
 #include "kitchen/kitchen_test.h"
 
@@ -27,6 +29,41 @@ TEST_F(KitchenLoadingTest, EveryShippedFileLoadsAndEveryStationCanBeReached) {
       for (const Station* station : kitchen->FindAll<Station>()) {
         if (station->tapArea) {
           EXPECT_EQ(Input::Instance().HitTest(station->WorldPosition()), station) << station->name;
+        }
+      }
+    }
+  }
+}
+
+// Whatever a clock's face may show: the dial and its emblem, in each of the three faces.
+Rect ClockInk() {
+  Rect ink = Rect::Centred({});
+  for (const char* face : {"work", "wait", "warning"}) {
+    for (const char* part : {"_dial", "_emblem"}) {
+      ink = ink.Union(Pictures::Instance().Get(std::string("clock/") + face + part)->box);
+    }
+  }
+  return ink;
+}
+
+TEST_F(KitchenLoadingTest, NoMachineClockTouchesTheClockOfAnother) {
+  constexpr float kGap = 12;
+  LaunchEmpty();
+  LoadPlayer();
+  level.id = 99;
+  const Rect ink = ClockInk().Grown(kGap / 2);
+  for (const int upgrades : {1, 2, 3}) {
+    for (int chapter = 1; chapter <= 14; ++chapter) UpgradeRestaurant(chapter, upgrades);
+    for (const std::string& scene : Assets::Instance().List("kitchens")) {
+      SCOPED_TRACE(scene + " at upgrade " + std::to_string(upgrades));
+      OpenScene(scene);
+      game->Step();
+      const std::vector<Machine*> machines = kitchen->Machines();
+      for (std::size_t i = 0; i < machines.size(); ++i) {
+        const Rect clock = machines[i]->Clock().WorldTransform().Bounds(ink);
+        for (std::size_t j = i + 1; j < machines.size(); ++j) {
+          EXPECT_TRUE(clock.Intersection(machines[j]->Clock().WorldTransform().Bounds(ink)).IsEmpty())
+              << machines[i]->name << " and " << machines[j]->name;
         }
       }
     }

@@ -1,9 +1,13 @@
+#include "engine/draw/draw_list.h"
+#include "game/dining/combo_bar_controller.h"
 #include "game/events/harvest/harvest_block.h"
 #include "game/events/harvest/harvest_run.h"
 #include "game/foundation/player/event_data_controller.h"
 #include "game/foundation/player/player_classify_controller.h"
 #include "game/foundation/ui_controller.h"
+#include "game/level/hud/goal_meter.h"
 #include "game/level/panels/quit_panel_controller.h"
+#include "game/level/panels/win_panel_controller.h"
 #include "game/online/adverts/ads_controller.h"
 #include "level/play_test.h"
 #include "platform/settings.h"
@@ -62,6 +66,36 @@ TEST_F(LevelPanels, InterstitialsPlayOverThePauseAndOnTheWayOut) {
   EXPECT_EQ(menuLoads, 0);
   CloseAdvert();
   WaitForMenu();
+}
+
+// What a node and those under it cover on the canvas.
+Rect Covered(const Node& node) {
+  DrawList list;
+  BuildDrawList(node, Rect::Everything(), list);
+  const Transform outer = node.Parent()->WorldTransform();
+  Rect covered{Vec2(1e6f), Vec2(-1e6f)};
+  for (const DrawCommand& command : list) {
+    if (const auto* quad = std::get_if<Quad>(&command.shape)) {
+      for (const Vec2 corner : quad->corners) covered = covered.Union({outer(corner), outer(corner)});
+    }
+  }
+  return covered;
+}
+
+// At 16:9, and so at any wider shape, the top bar comes furthest down the canvas.
+TEST_F(LevelPanels, TheWinPanelsStarsStayClearOfTheTopBar) {
+  Start();
+  const float barBottom =
+      std::max(Covered(*FindOnStage<GoalMeter>()).max.y, Covered(*FindOnStage<ComboBarController>()).max.y);
+  WinLevel();
+  game->Wait(3);  // for the stars to light
+  int stars = 0;
+  for (const Image* image : FindOnStage<WinPanelController>()->FindAll<Image>()) {
+    if (!image->PictureName().starts_with("level/star")) continue;
+    ++stars;
+    EXPECT_GT(Covered(*image).min.y, barBottom) << image->PictureName();
+  }
+  EXPECT_GE(stars, 4);
 }
 
 TEST_F(LevelPanels, TheWinVideoDoublesTheGoldAndSparesTheInterstitial) {

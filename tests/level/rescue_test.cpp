@@ -1,5 +1,7 @@
+#include "engine/draw/image.h"
 #include "game/kitchen/machines/machine.h"
 #include "game/online/adverts/ads_controller.h"
+#include "game/ui/popup.h"
 #include "level/play_test.h"
 
 namespace dravola {
@@ -29,6 +31,24 @@ TEST_F(Rescue, TheGiftComesOnceAndTheBackKeyCannotGetPastIt) {
 
   Start();
   WaitFor(UIType::WatchOrBuyItemPanel);
+}
+
+// They grow with their panel as it opens, and are never missing from it.
+TEST_F(Rescue, TheCardsAreOnTheirPanelFromTheFrameItOpens) {
+  Start();
+  ASSERT_TRUE(game->WaitUntil([] { return !Stack().empty(); }, 200));
+  for (int frame = 0; frame < 30; ++frame) {
+    const Popup* panel = FindOnStage<Popup>();
+    ASSERT_NE(panel, nullptr);
+    int cards = 0;
+    for (const Image* image : panel->FindAll<Image>()) {
+      if (!image->PictureName().starts_with("ui/card")) continue;
+      ++cards;
+      EXPECT_EQ(image->scale, Vec2(1)) << "frame " << frame;
+    }
+    EXPECT_GE(cards, 1);
+    game->Step();
+  }
 }
 
 TEST_F(Rescue, ThreeAreTakenAndTheFourthStopEndsTheLevel) {

@@ -80,7 +80,9 @@ TEST_F(EventRestaurantsTest, ALevelIsPlayedOnceAndTheMapIsThereAgainAfterIt) {
   ASSERT_TRUE(Reaches("Restaurant51"));
   EXPECT_EQ(Data().Energy(), 4);
   EXPECT_EQ(UserProperty("current_level"), "51_3");
-  EXPECT_EQ(Events("event_bbq"), std::vector<std::string>{R"({"action":"play"})"});
+  // Each tap on the box counts, the two that showed its preview too.
+  EXPECT_EQ(Events("event_bbq"), (std::vector<std::string>{R"({"action":"completed"})", R"({"action":"completed"})",
+                                                           R"({"action":"play"})"}));
 
   game->Wait(2);
   Win(51, 3);
@@ -133,7 +135,7 @@ TEST_F(EventRestaurantsTest, ABoxPaysOnceAndShowsTheNextLevels) {
   EXPECT_EQ(Stack(), std::vector{UIType::EventDetailPanel});
   EXPECT_EQ(Data().GetItemQuantity(ItemType::Second_Chance), 3);
   EXPECT_TRUE(Data().IsUnlimitedEnergy());
-  EXPECT_EQ(Events("event_bbq"), std::vector<std::string>{R"({"action":"completed"})"});
+  EXPECT_EQ(Events("event_bbq"), std::vector<std::string>(5, R"({"action":"completed"})")) << "one for each tap";
   EXPECT_NE(Map().GetLevelBtn(10), nullptr);
   EXPECT_EQ(Levels().currentLevel->id, 6);
 }

@@ -40,6 +40,20 @@ TEST_F(GiftCode, AGoodCodeHandsItsGiftToTheRewardPopup) {
   EXPECT_TRUE(Stack().empty());
 }
 
+TEST_F(GiftCode, AnUnknownItemOrAnAmountNoStockCanHoldIsLeftOutOfTheGift) {
+  TypeCode({Gift(R"({"GoldAmount":100,"ItemId":[424242,101000,100000,"x"],"ItemAmount":[1,2,5000000000,1]})")});
+  const GameData before = DataController::Instance().GetGameData();
+  Press("gift_code/claim");
+  Press("reward/claim");
+
+  const GameData& after = DataController::Instance().GetGameData();
+  EXPECT_EQ(after.gold, before.gold + 100);
+  EXPECT_EQ(after.GetItemQuantity(ItemType::Pudding), before.GetItemQuantity(ItemType::Pudding) + 2);
+  EXPECT_EQ(after.GetItemQuantity(ItemType::Anti_OverCook), before.GetItemQuantity(ItemType::Anti_OverCook));
+  EXPECT_EQ(after.itemStates.size(), before.itemStates.size());
+  EXPECT_TRUE(Logged("424242 is not a booster"));
+}
+
 TEST_F(GiftCode, FaultyRepliesGrantNothingAndTheFifthClosesThePopup) {
   const std::vector<Reply> replies{{200, R"({"result":{}})"},
                                    Gift(R"({"GoldAmount":9,"ItemId":[101000,100000],"ItemAmount":[2]})"),

@@ -1,11 +1,13 @@
 #include "game/menu/truck/ice_cream_truck.h"
 
+#include "engine/scene/stage.h"
 #include "game/foundation/catalogue/item_type.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/remote/live_event_data.h"
 #include "game/menu/daily/daily_calendar.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/map/restaurant_collection.h"
+#include "game/menu/zones/zones.h"
 #include "platform/settings.h"
 #include "support/menu_test.h"
 
@@ -32,6 +34,25 @@ class IceCreamTruck : public MenuTest {
     Player().GetTutorialData().insert(Player().GetTutorialData().end(), {102001, 102002});
   }
 };
+
+// On the narrowest window, a map that opens on any of its restaurants shows the truck whole.
+using TruckPlace = GameTest;
+
+TEST_F(TruckPlace, ItParksInViewOfEveryRestaurantThatTheMapOpensOn) {
+  constexpr Rect kTruck{{-160, -290}, {160, 20}};
+  LaunchEmpty();
+  for (std::size_t zone = 0; zone < zones::kCount; ++zone) {
+    auto& map = ActiveScene().Add<RestaurantCollection>(static_cast<int>(zone));
+    game->Step();
+    for (int id = zones::All()[zone].firstRestaurant; id <= zones::All()[zone].lastRestaurant; ++id) {
+      map.JumpTo(*map.GetRestaurantById(id));
+      const Rect truck = map.TruckStop().WorldTransform().Bounds(kTruck);
+      EXPECT_EQ(truck.Intersection(VisibleArea()), truck) << "restaurant " << id;
+    }
+    map.Destroy();
+    game->Step();
+  }
+}
 
 TEST_F(IceCreamTruck, AClaimTopsTheStockUpAndNeverLowersIt) {
   struct Case {

@@ -67,6 +67,32 @@ TEST_F(LevelMapTest, OpensFromTheZoneMapAndSelectsOnlyOpenLevels) {
   EXPECT_EQ(Selected(), 3);
 }
 
+TEST_F(LevelMapTest, OpensOnTheLevelToPlayWithTheKeyBoxInViewWhereBothFit) {
+  // Restaurant 11 shows ten levels at first, three to a row, and its box in a fourth.
+  const struct {
+    LevelId reached;
+    int focus;
+    bool showsBox;
+  } cases[] = {{{11, 0}, 1, false}, {{11, 3}, 4, true}, {{11, 6}, 7, true}, {{11, 8}, 9, true}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.focus);
+    PreparePlayer(each.reached);
+    Data().currentChapter = 11;
+    Open();
+    EXPECT_EQ(Selected(), each.focus);
+    const Node* box = FindOnStage<Node>("key_box");
+    ASSERT_NE(box, nullptr);
+    // The trail that the box stands on scrolls in the map's window.
+    const Node& window = *box->Parent()->Parent();
+    const auto isWhollyInView = [&window](const Node& node) {
+      const Rect area = node.WorldTapArea();
+      return area.Intersection(window.WorldTransform().Bounds(*window.clip)) == area;
+    };
+    EXPECT_TRUE(isWhollyInView(*FindOnStage<Node>("level_" + std::to_string(each.focus))));
+    EXPECT_EQ(isWhollyInView(*box), each.showsBox);
+  }
+}
+
 TEST_F(LevelMapTest, PlaySpendsEnergyAndChosenBoostersOnce) {
   PreparePlayer({1, 12});
   Data().AddItem(ItemType::Anti_OverCook, 2);

@@ -7,7 +7,11 @@
 #include "game/guidance/hints/hint_ids.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/map/restaurant_collection.h"
+#include "game/menu/zones/zone_introduction.h"
 #include "game/menu/zones/zones.h"
+#include "game/online/adverts/house/house_advert_views.h"
+#include "game/online/cloud/account_alert.h"
+#include "game/online/cloud/clear_all_data_controller.h"
 #include "platform/settings.h"
 #include "support/menu_test.h"
 
@@ -197,6 +201,44 @@ TEST_F(MainMenu, ADockSkipsHiddenButtonsAndKeepsACrowdOnScreen) {
   EXPECT_GE(buttons[6]->WorldTapArea().Size().x, 90);
   EXPECT_GE(buttons[6]->WorldTapArea().min.y, buttons[5]->WorldTapArea().max.y);
   EXPECT_LT(buttons[6]->WorldTapArea().max.y, VisibleArea().max.y - SideButton::kSize.y);
+}
+
+// The pop-ups that open off the usual paths: by the back key each closes, or stays while it must, and the menu's
+// quit question never opens beneath one.
+TEST_F(MainMenu, EveryPopupIsOnTheBackStack) {
+  struct Way {
+    const char* name;
+    std::function<void()> open;
+    double closesAfter = 0;  // seconds in which the back key does nothing
+  };
+  const AdsElement image{"5", "", "wide.png", "", ""};
+  const AdsElement video{"7", "", "wide.mp4", "", ""};
+  const Way ways[]{
+      {"account_choice", [] { AccountAlert::Spawn(Data().GetGameData(), Data().GetGameData()); }},
+      {"house_advert", [&] { ShowPopup<ZarnInterstitialAds>(image, nullptr); }},
+      {"house_advert", [&] { ShowPopup<ZarnVideoAds>(video, nullptr, nullptr); }, 7},
+      {"zone_introduction", [] { ShowPopup<ZoneIntroduction>(1); }},
+      {"delete_account", [] { ShowPopup<ClearAllDataController>(); }},
+  };
+  LaunchMenu();
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    way.open();
+    game->Wait(0.5);
+    EXPECT_EQ(Stack(), std::vector{UIType::none});
+    if (way.closesAfter > 0) {
+      game->Back();
+      game->Wait(0.5);
+      EXPECT_NE(FindOnStage<Node>(way.name), nullptr) << "it closed early";
+      game->Wait(way.closesAfter);
+    }
+    game->Back();
+    game->Wait(0.5);
+    EXPECT_EQ(FindOnStage<Node>(way.name), nullptr);
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_FALSE(Shows("Leaving already?"));
+  }
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

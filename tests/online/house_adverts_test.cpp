@@ -41,7 +41,7 @@ class HouseAdverts : public GameTest {
   void StartWith(const Reply& listing) {
     game.reset();
     server.emplace([listing](const auto& request) { return request.method == "GET" ? listing : Reply{}; });
-    options.deployment = {{"campaigns.url", server->Url()}, {"app.id", "abc"}};
+    options.deployment = {{"campaigns.url", server->Url()}, {"app.id", "abc"}, {"campaigns.cache_bytes", cacheBytes}};
     LaunchEmpty();
     FinishRequests();
   }
@@ -67,6 +67,7 @@ class HouseAdverts : public GameTest {
     return request.target == "/4" ? Reply{404} : Reply{200, request.target == "/7" ? video : image};
   }};
   std::optional<LoopbackServer> server;
+  std::string cacheBytes;  // the default room when empty
 };
 
 TEST_F(HouseAdverts, OnlyNewOrIncompleteCampaignsAreDownloaded) {
@@ -88,6 +89,37 @@ TEST_F(HouseAdverts, OnlyNewOrIncompleteCampaignsAreDownloaded) {
     EXPECT_EQ(ReadSaveFile("ads_inhouse_data.dat"), cached);
     EXPECT_TRUE(Client().IsInterstitialAdsReady());
   }
+}
+
+TEST_F(HouseAdverts, AFaultyCreativeOrCampaignCostsOnlyItselfAndIsNotFetchedAgain) {
+  const Reply listing{200, fmt::format(R"({{"code":0,"result":[
+      {{"id":"c1","time":1,"arrImages":[{{"type":5,"url":"{0}/5","name":"typed.png"}},
+                                       {{"type":"5","url":"{0}/5","name":"../out.png"}},
+                                       {{"type":"5","url":"{0}/5","name":"wide.png"}}]}},
+      {{"id":7,"time":1,"arrImages":[{{"type":"1","url":"{0}/1","name":"numbered.png"}}]}},
+      {{"id":"c3","time":1,"arrImages":[{{"type":"1","url":"{0}/1","name":"icon.png"}}]}}]}})",
+                                       files.Url())};
+  StartWith(listing);
+  EXPECT_EQ(files.Requests().size(), 2);
+  EXPECT_TRUE(Client().IsInterstitialAdsReady());
+  EXPECT_EQ(Client().GetAdsElementWithType({CreativeType::Icon}).size(), 1);
+  EXPECT_TRUE(Logged("A creative is left out"));
+  EXPECT_TRUE(Logged("A campaign is left out"));
+
+  StartWith(listing);
+  EXPECT_EQ(files.Requests().size(), 2) << "what was kept of each campaign is all there";
+}
+
+TEST_F(HouseAdverts, TheListedCreativesTakeNoMoreThanTheirRoom) {
+  cacheBytes = std::to_string(TestImage().size() * 5 / 2);
+  StartWith(Listing(1, {{1, "a.png"}, {5, "b.png"}, {5, "c.png"}}));
+  EXPECT_TRUE(Files::Instance().Has("a.png") && Files::Instance().Has("b.png"));
+  EXPECT_FALSE(Files::Instance().Has("c.png"));
+  EXPECT_TRUE(Logged("No room for creative c.png"));
+
+  // Files of campaigns that are no longer listed take none of it.
+  StartWith(Listing(2, {{5, "c.png"}, {5, "d.png"}}));
+  EXPECT_TRUE(Files::Instance().Has("c.png") && Files::Instance().Has("d.png"));
 }
 
 TEST_F(HouseAdverts, ACreativeNeverReplacesOrReadsOneOfTheGamesFiles) {

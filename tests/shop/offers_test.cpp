@@ -1,7 +1,12 @@
 #include "game/foundation/player/player_classify_controller.h"
+#include "game/foundation/player/stored_keys.h"
+#include "game/foundation/record/time_stamp.h"
+#include "game/goals/quest_controller.h"
 #include "game/shop/holidays/holiday.h"
 #include "game/shop/piggy/piggy_bank.h"
 #include "game/shop/sales/sale_chain.h"
+#include "game/shop/sales/starter_pack_controller.h"
+#include "game/shop/store/packs.h"
 #include "shop/shop_test.h"
 
 namespace dravola {
@@ -52,6 +57,59 @@ TEST_F(OffersTest, ASaleOpensByItselfAndBuyingItSkipsItsDiscounts) {
   EXPECT_EQ(ChooseActivePack(3), (SalePack{5, 0}));
 }
 
+// Stamps are kept in 32-bit floats, on a grid 64 s wide. Each countdown is started at eight points 8 s apart, so that
+// some would be rounded up by half a minute, and must never show more than its full time.
+TEST_F(OffersTest, NoCountdownStartsAboveItsFullTime) {
+  struct Timer {
+    const char* name;
+    double full;
+    std::function<void()> start;
+    std::function<double()> left;
+  };
+  PrepareSmallPayer();
+  WinUpTo({2, 1});
+  EnterMenu();
+  const SalePack sale{4, 0};
+  const Holiday& holiday = Holidays().front();
+  const Timer timers[]{
+      {"sale pack", 48 * kHour,
+       [&] {
+         Settings::Instance().SetFloat("time_stamp_" + sale.PackId(), 0);
+         ChooseActivePack(3);
+       },
+       [&] { return sale.WindowEnd() - UtcStamp(); }},
+      {"starter pack", IAPPackHelper::GetPackLifeTime(ProductId("starterpack")),
+       [] {
+         Settings::Instance().SetFloat(stored::kStarterPackStamp, 0);
+         StarterPackController::MakeFirstOffer();
+       },
+       [] {
+         return Settings::Instance().GetFloat(stored::kStarterPackStamp) +
+                IAPPackHelper::GetPackLifeTime(ProductId("starterpack")) - UtcStamp();
+       }},
+      {"holiday", 48 * kHour, [&] { holiday.Begin(); }, [&] { return holiday.RollPeriod() - LocalStamp(); }},
+      {"quests", 12 * kHour,
+       [this] {
+         Settings::Instance().SetFloat("quest_timestamp", 0);
+         game->Restart();
+         LoadPlayer();
+         EnterMenu();
+         game->WaitUntil([] { return QuestController::SecondsToNextDraw() > 0; });
+       },
+       [] { return QuestController::SecondsToNextDraw(); }},
+  };
+  for (int point = 0; point < 8; ++point) {
+    for (const Timer& timer : timers) {
+      SCOPED_TRACE(timer.name);
+      timer.start();
+      const double left = timer.left();
+      EXPECT_LE(left, timer.full);
+      EXPECT_GT(left, timer.full - 75);
+    }
+    game->JumpClock(8);
+  }
+}
+
 TEST_F(OffersTest, TheSaleButtonsCountdownStopsAtZero) {
   PrepareSmallPayer();
   EnterMenu();
@@ -66,6 +124,11 @@ TEST_F(OffersTest, TheStarterPackIntroducesThePiggyBankAndIsCheaperOnItsSecondDa
   const int puddings = Data().GetItemQuantity(ItemType::Pudding);
   ArriveWithWin({1, 7});
   EXPECT_TRUE(Shows("$1.99"));
+  // Its own form: no blank after the label, and no unit after the seconds.
+  const auto texts = game->Texts();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const auto& shown) {
+    return shown.text.starts_with("Sale time left:23h 59m ") && !shown.text.ends_with("s");
+  }));
   Press("starter_pack/close");
   for (int hint = 0; hint < 3; ++hint) Press("hint/target");
   EXPECT_EQ(Stack(), std::vector{UIType::PiggybankPanel});
@@ -188,6 +251,29 @@ TEST_F(OffersTest, AHolidaysPeriodClosesItsPanelAndRollsOnOneStepAtATime) {
   }
   RevisitAfter(30 * 24 * kHour);
   EXPECT_FALSE(game->CanTap("holiday"));
+}
+
+TEST_F(OffersTest, ABuiltInHolidayOpensOnceInEachOfItsSeasonsAndSellsItsTiersAgain) {
+  options.utc = *DateTime::FromIso("2027-03-05T10:00:00");
+  PrepareBuyer({1, 10});
+  const auto winOnce = [this] {
+    Data().SetExperience(0);  // a level-up would come first
+    ArriveWithWin({1, 10});
+    return Stack();
+  };
+  ASSERT_EQ(winOnce(), std::vector{UIType::WomenDayPackPanel});
+  Buy("tier_1/buy");
+  EXPECT_FALSE(game->CanTap("tier_1/buy"));
+  EXPECT_NE(winOnce(), std::vector{UIType::WomenDayPackPanel}) << "once in a season";
+
+  game->JumpClock(365 * 24 * kHour);  // 2028, a leap year
+  ASSERT_EQ(winOnce(), std::vector{UIType::WomenDayPackPanel});
+  EXPECT_TRUE(game->CanTap("tier_1/buy"));
+  Buy("tier_1/buy");
+  game->Back();
+  RevisitAfter(0);
+  EXPECT_TRUE(game->CanTap("holiday"));
+  EXPECT_NE(winOnce(), std::vector{UIType::WomenDayPackPanel});
 }
 
 TEST_F(OffersTest, AHolidayOffersTheFirstUnboughtTierOfEachPlace) {

@@ -5,6 +5,7 @@
 #include "game/level/boosters/game_play_buy_ruby.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/shop/stalls/shop_controller.h"
+#include "game/shop/stalls/shop_stalls.h"
 #include "game/wallet/wallet.h"
 #include "shop/shop_test.h"
 
@@ -41,6 +42,43 @@ TEST_F(StallsTest, SellsPackagesAdvertRemovalAndRubiesOnEitherPriceList) {
   EXPECT_EQ(Stack(), std::vector{UIType::ShopPanel});
   Press("shop/close");
   EXPECT_TRUE(Stack().empty()) << "a buyer is offered no gift";
+}
+
+TEST_F(StallsTest, TheArrowsTurnTheRowUntilItsLastCardIsWhollyInViewAndNoCardIsCut) {
+  Press("open_shop");
+  Press("tab_boosters");
+  game->Wait(1);  // for the cards to pop in
+  const Shelf* shelf = FindOnStage<Shelf>();
+  ASSERT_NE(shelf, nullptr);
+  const ScrollView& view = shelf->View();
+  const auto cardArea = [](const Node& card) { return card.WorldTransform().Bounds(Rect::Centred(Shelf::kCardSize)); };
+  const auto expectNoneCut = [&] {
+    const Rect window = view.WorldTransform().Bounds(*view.clip);
+    for (const auto& card : view.Content().Children()) {
+      const Rect area = cardArea(*card);
+      if (card->IsActiveSelf() && !area.Intersection(window).IsEmpty()) {
+        EXPECT_EQ(area.Intersection(window), area) << card->name;
+      }
+    }
+  };
+  const Node& last = *view.Content().Children().back();
+  EXPECT_FALSE(game->CanTap("cards_back"));
+  expectNoneCut();
+  int turns = 0;
+  for (; turns < 10 && game->CanTap("cards_forth"); ++turns) {
+    game->Tap("cards_forth");
+    game->Wait(1);
+    expectNoneCut();
+  }
+  EXPECT_GT(turns, 0);
+  const Rect window = view.WorldTransform().Bounds(*view.clip);
+  EXPECT_EQ(cardArea(last).Intersection(window), cardArea(last));
+  ASSERT_TRUE(game->CanTap("cards_back"));
+  while (game->CanTap("cards_back")) {
+    game->Tap("cards_back");
+    game->Wait(1);
+  }
+  EXPECT_EQ(view.Offset(), 0);
 }
 
 TEST_F(StallsTest, ABoosterIsFreeOnceThenCostsRubiesAndLeadsToThemWhenTheyAreShort) {

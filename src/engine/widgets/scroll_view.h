@@ -25,6 +25,8 @@ class ScrollView : public Node {
   // Eases there at twice the remaining distance a second, but `slowestSpeed` at least. A drag ends it.
   void GlideTo(float target, float slowestSpeed = 600);
   bool IsGliding() const { return glideTarget.has_value(); }
+  // Where it is gliding to, or where it stands.
+  float GlideTarget() const { return glideTarget.value_or(offset); }
 
   bool IsTarget() const override { return false; }
   bool TakesDrags() const override { return true; }

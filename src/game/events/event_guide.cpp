@@ -4,9 +4,18 @@
 
 namespace dravola {
 
-EventTutorial::EventTutorial(std::vector<Step> steps, std::function<void()> onDone)
+EventTutorial::EventTutorial(std::vector<Step> steps, std::function<void()> onDone, float delay)
     : steps(std::move(steps)), onDone(std::move(onDone)) {
   SetDepth(theme::kHintDepth);
+  if (delay > 0) {
+    Run(Begin(delay));
+  } else {
+    ShowStep(0);
+  }
+}
+
+Routine EventTutorial::Begin(float delay) {
+  co_await RealSeconds(delay);
   ShowStep(0);
 }
 

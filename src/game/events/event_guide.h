@@ -17,10 +17,15 @@ class EventTutorial : public Node {
     Spotlight::Takes takes = Spotlight::Takes::TapAnywhere;
   };
 
-  EventTutorial(std::vector<Step> steps, std::function<void()> onDone);
+  // Over a panel that has just opened, `delay` lets the player see the panel whole before the first step.
+  EventTutorial(std::vector<Step> steps, std::function<void()> onDone, float delay = 0);
+
+  // For a panel to finish opening and to be seen.
+  static constexpr float kAfterPanel = 0.8f;
 
  private:
   void OnEnable() override;
+  Routine Begin(float delay);
   void OnDisable() override;
   void ShowStep(std::size_t index);
 

@@ -1,7 +1,5 @@
 #include "game/events/event_window.h"
 
-#include <cmath>
-
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/record/time_stamp.h"
 #include "game/foundation/tool_helper.h"
@@ -20,12 +18,7 @@ bool MayJoin(const EventSchedule& schedule) {
 
 double RunEnd::SecondsLeft() const { return Settings::Instance().GetFloat(key) - LocalStamp(); }
 
-void RunEnd::SetFromNow(int seconds) const {
-  // A float only holds a stamp to the minute. It is rounded down, so that no countdown starts above its full time.
-  const double end = LocalStamp() + seconds;
-  const auto stored = static_cast<float>(end);
-  Settings::Instance().SetFloat(key, stored > end ? std::nextafter(stored, 0.f) : stored);
-}
+void RunEnd::SetFromNow(int seconds) const { Settings::Instance().SetFloat(key, StoredStamp(LocalStamp() + seconds)); }
 
 void RunEnd::ExtendIfPassed(int seconds) const {
   Settings& settings = Settings::Instance();

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/stage.h"
 #include "game/foundation/player/data_controller.h"
+#include "game/foundation/record/time_stamp.h"
 #include "game/online/adverts/ads_controller.h"
 #include "platform/settings.h"
 
@@ -86,7 +87,7 @@ Routine QuestController::DrawQuests() {
   newQuestActived = true;
   SetClaimState(false);
   for (std::size_t row = 0; row < kTiers; ++row) AdsController::Instance().ResetAdsCount(RefreshPlacement(row));
-  Settings::Instance().SetFloat(kDrawStampKey, static_cast<float>(UtcStamp()));
+  Settings::Instance().SetFloat(kDrawStampKey, StoredStamp(UtcStamp()));
 
   std::vector<Quest*> drawn;
   for (int tier = 1; tier <= kTiers; ++tier) {

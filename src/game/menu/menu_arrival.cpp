@@ -70,7 +70,8 @@ Routine MenuArrival::Arrive() {
   while (Harvest().IsCelebrating()) co_await NextFrame();
   menu.isRewarding = false;
   menu.Map().RefreshKeys();
-  CarryOnAfter({won->chapter, won->id});
+  // What opened meanwhile, the Christmas panel or the update prompt, closes before the next pop-up opens.
+  WhenNoPopupIsUp(*this, [this, at = LevelId{won->chapter, won->id}] { CarryOnAfter(at); });
 }
 
 // The win stays in place during the visit, for the chain and the level map. The next visit must not find it.
@@ -115,7 +116,7 @@ void MenuArrival::CarryOnAfter(LevelId won) {
 void MenuArrival::ArriveWithoutWin() {
   if (LogOutController::ShowIfDue() || LoginPanelController::OpenIfDue()) return;
   const DataController& data = DataController::Instance();
-  if (data.currentChapter <= 0) return ShowWelcomePopup();
+  if (data.currentChapter <= 0) return ShowWelcomePopup(menu);
 
   const std::optional<LevelData>& lost = LevelDataController::Instance().currentLevel;
   if ((lost && IsEventChapter(lost->chapter)) || menu.lastLevel != data.Level() || Harvest().IsShowing()) return;

@@ -5,11 +5,11 @@
 #include "game/events/pass/event_pass_controller.h"
 #include "game/events/pass/pass_season.h"
 #include "game/foundation/player/data_controller.h"
-#include "game/menu/daily/daily_reward_controller.h"
 #include "game/menu/event_restaurants/event_restaurant_btn.h"
 #include "game/menu/extras/no_ads_btn_controller.h"
 #include "game/menu/goals/quest_menu_controller.h"
 #include "game/menu/main_menu_controller.h"
+#include "game/menu/popup_chain.h"
 #include "game/menu/settings/sandwich_panel_controller.h"
 #include "game/online/adverts/house/zarn_ads_icon.h"
 #include "game/shop/gifts/free_ruby_video_rewards.h"
@@ -35,7 +35,8 @@ void AddOffers(Dock& dock) {
 void AddEvents(Dock& dock) {
   dock.Add<EventPassController>();
   dock.Add<OrangeHarvestEventController>();
-  dock.Add<ChristmasEventController>().greetingEnded.Connect(dock, DailyRewardController::OpenIfDue);
+  dock.Add<ChristmasEventController>().greetingEnded.Connect(
+      dock, [] { ContinueAfterChristmasGreeting(MainMenuController::Instance()); });
   NoteFirstRun();
   for (const EventRestaurant& restaurant : EventRestaurant::All()) dock.Add<EventRestaurantBtn>(restaurant);
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "game/events/christmas/christmas_event_controller.h"
 #include "game/events/harvest/orange_harvest_event_controller.h"
 #include "game/events/pass/event_pass_controller.h"
+#include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/guidance/hints/hint_ids.h"
 #include "game/guidance/hints/menu_hints.h"
@@ -66,6 +68,10 @@ bool WaitForHarvest(const Visit&) { return FindOnStage<OrangeHarvestEventControl
 bool IntroduceHarvest(const Visit&) { return FindOnStage<OrangeHarvestEventController>()->IntroduceIfDue(); }
 bool IntroducePass(const Visit&) { return FindOnStage<EventPassController>()->IntroduceIfDue(); }
 
+// In its season the Christmas panel opens by itself on the first visit of a run; the daily reward waits for it.
+bool WaitForChristmas(const Visit&) { return ChristmasEventController::WillGreet(); }
+bool WaitForChristmasGreeting() { return ChristmasEventController::WillGreet(); }
+
 bool ShowDailyReward(const Visit& visit) {
   return visit.menu.lastLevel == DataController::Instance().Level() && DailyRewardController::OpenIfDue();
 }
@@ -84,28 +90,36 @@ bool OpenLevelMap(const Visit& visit) {
 }
 
 constexpr std::array kPopupChain{
-    &WaitForHarvest,   &CelebrateFullPiggy, &ShowRestaurantHint, &ShowStarterPack, &ShowHolidayPack,
-    &IntroduceHarvest, &IntroducePass,      &ShowDailyReward,    &IntroduceTruck,  &OpenLevelMap,
+    &WaitForHarvest, &CelebrateFullPiggy, &ShowRestaurantHint, &ShowStarterPack, &ShowHolidayPack, &IntroduceHarvest,
+    &IntroducePass,  &WaitForChristmas,   &ShowDailyReward,    &IntroduceTruck,  &OpenLevelMap,
 };
 
 bool PointAtQuests() { return FindOnStage<QuestMenuController>()->DisplayQuestTutorial(); }
 
 constexpr std::array kWelcomeChain{
-    &IntroduceEventRestaurants,
-    &PointAtQuests,
-    &DailyRewardController::OpenIfDue,
-    &ShowDuePack,
+    &IntroduceEventRestaurants,        &PointAtQuests, &WaitForChristmasGreeting,
+    &DailyRewardController::OpenIfDue, &ShowDuePack,
 };
 
 }  // namespace
 
 void ShowNextPopup(MainMenuController& menu, LevelId won) {
-  const Visit visit{menu, won};
-  std::ranges::any_of(kPopupChain, [&visit](auto show) { return show(visit); });
+  WhenNoPopupIsUp(menu, [&menu, won] {
+    const Visit visit{menu, won};
+    std::ranges::any_of(kPopupChain, [&visit](auto show) { return show(visit); });
+  });
 }
 
-void ShowWelcomePopup() {
-  std::ranges::any_of(kWelcomeChain, [](auto show) { return show(); });
+void ShowWelcomePopup(MainMenuController& menu) {
+  WhenNoPopupIsUp(menu, [] { std::ranges::any_of(kWelcomeChain, [](auto show) { return show(); }); });
+}
+
+void ContinueAfterChristmasGreeting(MainMenuController& menu) {
+  if (LevelDataController::Instance().lastestPassedLevel) {
+    menu.ContinuePopupChain();
+  } else {
+    WhenNoPopupIsUp(menu, [] { DailyRewardController::OpenIfDue(); });
+  }
 }
 
 bool OfferSalePack() { return PacksLogicController::CanOpenPackPanel() && ShowDuePack(); }

@@ -1,8 +1,30 @@
 #include "game/ui/popup.h"
 
+#include <algorithm>
+
 #include "game/foundation/audio_controller.h"
 
 namespace dravola {
+namespace {
+
+Routine AfterPopups(std::function<void()> show) {
+  while (IsAnyPopupUp()) co_await NextFrame();
+  show();
+}
+
+}  // namespace
+
+bool IsAnyPopupUp() {
+  return std::ranges::any_of(FindAllOnStage<Popup>(), [](const Popup* popup) { return popup->IsActive(); });
+}
+
+void WhenNoPopupIsUp(Node& owner, std::function<void()> show) {
+  if (IsAnyPopupUp()) {
+    owner.Run(AfterPopups(std::move(show)));
+  } else {
+    show();
+  }
+}
 
 Popup::Popup(std::string name, UIType type)
     : UIView(std::move(name)), type(type), dimmer(Add<Veil>(theme::kDim)), body(Add<Motion>()) {
@@ -19,7 +41,7 @@ Popup::Popup(std::string name, UIType type, Text title, Vec2 size) : Popup(std::
 }
 
 void Popup::OnEnable() {
-  if (type != UIType::none) UIController::Instance().Register(type, *this);
+  UIController::Instance().Register(type, *this);
   PlaySfx("popup_open");
   body.Play("Appear");
   dimmer.alpha = 0;

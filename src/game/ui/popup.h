@@ -24,7 +24,8 @@ class Popup : public UIView {
   Signal<> closed;
 
  protected:
-  // With UIType::none it stays off the back-stack. This one has no board: the panel draws its own in Body().
+  // Every pop-up is on the back-stack, a panel with no type of its own under UIType::none; the back key reaches
+  // it before anything under it. This one has no board: the panel draws its own in Body().
   Popup(std::string name, UIType type);
   // A wooden board of `size` with the title on a ribbon. The ribbon covers the top 100 pixels of the board and
   // the row of buttons the bottom 70; the frame is 40 wide.
@@ -62,6 +63,14 @@ template <class Panel, class... Args>
 Panel& ShowPopup(Args&&... args) {
   return ActiveScene().Add<Panel>(std::forward<Args>(args)...);
 }
+
+// A pop-up is showing, or still closing.
+bool IsAnyPopupUp();
+
+// The pop-ups that a screen opens by itself come one at a time: each opens only once the last has gone. This runs
+// `show` at once when no pop-up is up, and otherwise in `owner`'s time, when they have all gone; if another has
+// opened first by then, it waits for that one too.
+void WhenNoPopupIsUp(Node& owner, std::function<void()> show);
 
 // The pop-up of this class that is showing and not yet closing, or null.
 template <class Panel>

@@ -12,7 +12,7 @@ inline constexpr Color kSoftInk = Color::Rgb(0x94643e);
 inline constexpr Color kGold = Color::Rgb(0xffe566);
 inline constexpr Color kGood = Color::Rgb(0x3f9a1c);
 inline constexpr Color kBad = Color::Rgb(0xde3f3a);
-inline constexpr Color kDim = Color::Rgb(0x24100a, 0.66f);
+inline constexpr Color kDim = Color::Rgb(0x24100a, 0.8f);
 
 // White with the dark outline, for anything that stands on colour.
 inline constexpr TextStyle kTitle{64, kWhite, 0.11f, kInk};

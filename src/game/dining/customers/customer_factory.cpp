@@ -29,6 +29,9 @@ constexpr float kTutorialWaitTime = 30;
 constexpr float kLastSteps = 150;
 
 constexpr char kSpawnLoop[] = "spawn";
+// A customer comes in only once whoever is on foot by the door has moved this far on: about a figure's width and a
+// step, so that those who walk in one after the other never overlap.
+constexpr float kWalkerSpacing = 260;
 
 }  // namespace
 
@@ -110,9 +113,16 @@ Routine CustomerFactory::SendCustomer(std::vector<int> productIds) {
   const float moveTime = CalculateCustomerMoveTime(kDoors[side], reservedSeat->position, speed);
 
   if (moveTime < interval) co_await Seconds(interval - moveTime);
+  while (IsDoorBusy(kDoors[side])) co_await NextFrame();
   SpawnCustomer({kDoors[side], kDoors[1 - side], std::exchange(reservedSeat, nullptr), productIds, speed, waitTime});
   co_await Seconds(std::min(moveTime, interval) - 1);
   co_await Seconds(1);
+}
+
+bool CustomerFactory::IsDoorBusy(Vec2 door) const {
+  return std::ranges::any_of(activeCustomers, [door](const CustomerController* customer) {
+    return !customer->IsWaiting() && std::abs(customer->position.x - door.x) < kWalkerSpacing;
+  });
 }
 
 float CustomerFactory::CalculateCustomerMoveTime(Vec2 spawnPos, Vec2 targetPos, float speed) {

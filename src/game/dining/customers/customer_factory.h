@@ -62,6 +62,8 @@ class CustomerFactory : public Node, public Singleton<CustomerFactory> {
   std::vector<std::vector<int>> BuildOrders() const;
   Routine SpawnLoop(std::vector<std::vector<int>> orders);
   Routine SendCustomer(std::vector<int> productIds);
+  // Someone on foot, coming in or going out, is still near it.
+  bool IsDoorBusy(Vec2 door) const;
   CustomerController& SpawnCustomer(CustomerController::Visit visit);
   int ChooseLook();
   void SortByPatience();

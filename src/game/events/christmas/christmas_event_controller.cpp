@@ -103,8 +103,16 @@ void ChristmasEventController::Start() {
   After(kShowDelay, [this] {
     if (!ChristmasOffer::HasPackLeft()) return;
     eventBtn.SetActive(true);
-    if (ChristmasOffer::Instance().isFirstOpen) OnClickOpenPanel();
+    if (ChristmasOffer::Instance().isFirstOpen) WhenNoPopupIsUp(*this, [this] { Greet(); });
   });
+}
+
+bool ChristmasEventController::WillGreet() {
+  return ChristmasOffer::Instance().isFirstOpen && ChristmasOffer::IsEventActive() && ChristmasOffer::HasPackLeft();
+}
+
+void ChristmasEventController::Greet() {
+  if (ChristmasOffer::Instance().isFirstOpen && FindOpenPopup<ChristmasPanel>() == nullptr) OnClickOpenPanel();
 }
 
 void ChristmasEventController::OnClickOpenPanel() {

@@ -17,11 +17,16 @@ class ChristmasEventController : public Node {
 
   void OnClickOpenPanel();
 
+  // The panel is yet to open by itself in this run, or is showing after doing so. What the menu would open next
+  // waits until it has gone.
+  static bool WillGreet();
+
   // The panel that opened by itself has gone.
   Signal<> greetingEnded;
 
  private:
   void Start() override;
+  void Greet();
   void OnPanelGone();
 
   SideButton& eventBtn;

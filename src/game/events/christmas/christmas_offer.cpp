@@ -30,11 +30,11 @@ bool ChristmasOffer::IsEventActive() {
          DataController::Instance().GetLevelState(kOpeningLevel.chapter, kOpeningLevel.level) > 0;
 }
 
+// The offer ends when its last day ends by the clock that opens it: at UTC midnight after 5 January.
 double ChristmasOffer::SecondsLeft() {
-  const DeviceClock& clock = DeviceClock::Instance();
-  const DateTime now = clock.UtcNow();
-  const auto endDay = DateTime::FromDate(now.Year() + (now.DayOfYear() >= kFirstDay ? 1 : 0), 1, kLastDay);
-  return endDay ? endDay->SecondsSince(clock.LocalNow()) : 0;
+  const DateTime now = DeviceClock::Instance().UtcNow();
+  const auto endDay = DateTime::FromDate(now.Year() + (now.DayOfYear() >= kFirstDay ? 1 : 0), 1, kLastDay + 1);
+  return endDay ? std::max(0.0, endDay->SecondsSince(now)) : 0;
 }
 
 bool ChristmasOffer::HasPurchased(std::string_view code) { return Settings::Instance().GetInt(ProductId(code)) == 1; }

@@ -119,10 +119,13 @@ void OrangeHarvestPanelController::Start() {
   }
   if (hasLost) steps.push_back({atCan, Tr("harvest_lesson_loss")});
   if (steps.empty() || isFinished) return;
-  Add<EventTutorial>(std::move(steps), [isFirstVisit, hasLost] {
-    if (isFirstVisit) harvest::kFirstTutorial.Set(kLessonSeen);
-    if (hasLost) harvest::kFirstLossLesson.Set(kLessonSeen);
-  });
+  Add<EventTutorial>(
+      std::move(steps),
+      [isFirstVisit, hasLost] {
+        if (isFirstVisit) harvest::kFirstTutorial.Set(kLessonSeen);
+        if (hasLost) harvest::kFirstLossLesson.Set(kLessonSeen);
+      },
+      EventTutorial::kAfterPanel);
 }
 
 void OrangeHarvestPanelController::Update() {

@@ -53,6 +53,10 @@ void EventPassController::OnClickOpenPanel() {
 void EventPassController::OpenPackPanel() {
   auto& panel = ShowPopup<EventPassPanelController>();
   panel.rewardClaimed.Connect(*this, [this] { CheckNoti(); });
+  panel.hidden.Connect(*this, [this] {
+    CheckDoneEvent();
+    CheckNoti();
+  });
   CheckNoti();
 }
 

@@ -117,8 +117,10 @@ void EventPassPanelController::Update() {
 }
 
 void EventPassPanelController::OnHide() {
+  if (IsClosing()) return;
   kTiersShown.Set(demLevelReward);
   Close();
+  hidden.Raise();
 }
 
 void EventPassPanelController::Explain() {
@@ -127,7 +129,7 @@ void EventPassPanelController::Explain() {
           {Spotlight::At(*prgImg, kBarSize + Vec2{120, 30}), Tr("pass_lesson_tickets")},
           {Spotlight::At(*EventPassItems.front(), {Row::kWidth, kTracksSize.y}), Tr("pass_lesson_rewards")},
       },
-      [] { event_pass::kFirstTutorial.Set(kLessonSeen); });
+      [] { event_pass::kFirstTutorial.Set(kLessonSeen); }, EventTutorial::kAfterPanel);
 }
 
 void EventPassPanelController::OpenPackPanel() { ShowPopup<GoldPassPanelController>(); }

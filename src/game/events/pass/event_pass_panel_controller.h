@@ -18,6 +18,8 @@ class EventPassPanelController : public Popup {
   void OpenPackPanel();
 
   Signal<> rewardClaimed;
+  // The player closed it; the end of the season closes it without this.
+  Signal<> hidden;
 
  private:
   void Start() override;

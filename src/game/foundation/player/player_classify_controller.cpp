@@ -30,7 +30,7 @@ int ClassByKeys(const PlayerClassifyData& rules) {
 void PlayerClassifyController::LoadData() {
   playerClassifyData = ReadRemote<PlayerClassifyData>(remote_key::kPlayerClasses);
   newUpdateData = ReadRemote<NewUpdateData>(remote_key::kUpdatePrompt);
-  eventData = ReadRemote<EventData>(remote_key::kHolidays);
+  eventData = ReadRemote<EventData>(remote_key::kHolidays, EventData::Parse, EventData::ParseRecurring);
   iAPPackNewData = ReadRemote<IAPPackNewData>(remote_key::kPriceList);
   advertsDue.Raise();
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/service.h"
-#include "platform/date_time.h"
+#include "game/foundation/remote/season_window.h"
 
 namespace dravola {
 
@@ -12,8 +12,14 @@ struct ChristmasCalendarData {
   bool open = false;
   DateTime day_start{};
   DateTime day_end{};  // the first day without dressing
+  // The built-in dates come round every year; remote ones are kept as given.
+  bool recurs = false;
+
+  // The window that applies at `now`: the season that holds it or comes next, when the dates recur.
+  DateWindow Window(DateTime now) const;
 
   static ChristmasCalendarData Parse(const Field& json);
+  static ChristmasCalendarData ParseRecurring(const Field& json);
 };
 
 class ChristmasCalendarDataController : public Service<ChristmasCalendarDataController> {
@@ -23,8 +29,9 @@ class ChristmasCalendarDataController : public Service<ChristmasCalendarDataCont
   void LoadDefaultChristmasCalendarData();
 
   bool GetActiveUI() const { return christmasCalendarData.open; }
-  DateTime GetDayStartUI() const { return christmasCalendarData.day_start; }
-  DateTime GetDayEndUI() const { return christmasCalendarData.day_end; }
+  // Of this season, or the next.
+  DateTime GetDayStartUI() const;
+  DateTime GetDayEndUI() const;
   // The switch is on, and today's local date is inside the window.
   bool IsChristmas() const;
 };

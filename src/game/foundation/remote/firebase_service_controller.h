@@ -54,14 +54,20 @@ class FirebaseServiceController : public Service<FirebaseServiceController> {
 };
 
 // The record under `key`. `parse` checks what it reads and throws DataError (Field::Fail); a remote text that it
-// turns down is logged, and the built-in text is read in its place.
+// turns down is logged, and the built-in text is read in its place, by `parseBuiltIn` when it is given.
 //
 //   packs = ReadRemote<PackTable>(remote_key::kPacks);  // by PackTable::Parse
 template <class T>
-T ReadRemote(const std::string& key, const std::function<T(const Field&)>& parse = T::Parse) {
+T ReadRemote(const std::string& key, const std::function<T(const Field&)>& parse,
+             const std::function<T(const Field&)>& parseBuiltIn) {
   std::optional<T> record;
   FirebaseServiceController::Instance().TryRemoteRecord(key, [&](const Field& json) { record = parse(json); });
-  return record ? std::move(*record) : parse(Assets::Instance().ReadData(BuiltInPath(key)));
+  return record ? std::move(*record) : parseBuiltIn(Assets::Instance().ReadData(BuiltInPath(key)));
+}
+
+template <class T>
+T ReadRemote(const std::string& key, const std::function<T(const Field&)>& parse = T::Parse) {
+  return ReadRemote<T>(key, parse, parse);
 }
 
 }  // namespace dravola

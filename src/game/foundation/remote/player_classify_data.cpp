@@ -1,6 +1,7 @@
 #include "game/foundation/remote/player_classify_data.h"
 
 #include "game/foundation/remote/record_reading.h"
+#include "game/foundation/tool_helper.h"
 
 namespace dravola {
 namespace {
@@ -58,6 +59,28 @@ EventData EventData::Parse(const Field& json) {
           .singleday = slot("singleday"),
           .thanksgivingday = slot("thanksgivingday"),
           .blackfriday = slot("blackfriday")};
+}
+
+DateWindow EventSetting::Window(DateTime now) const {
+  const DateWindow given{ToolHelper::ToDateTime(timeStart), ToolHelper::ToDateTime(timeEnd)};
+  return recurrence ? SeasonOf(given, *recurrence, now) : given;
+}
+
+EventData EventData::ParseRecurring(const Field& json) {
+  EventData data = Parse(json);
+  // Most holidays keep their day. For those that move, the window keeps its place around the day itself: it is
+  // computed for each year, not made wide enough for all of them.
+  for (EventSetting* slot : {&data.valentine, &data.womenday, &data.earthday, &data.usday, &data.lammasday,
+                             &data.cheeseburgerday, &data.internationalchefday, &data.halloweenday, &data.singleday}) {
+    slot->recurrence = DateRule::SameDate;
+  }
+  data.easterday.recurrence = DateRule::Easter;
+  data.motherday.recurrence = DateRule::SecondSundayOfMay;
+  data.fatherday.recurrence = DateRule::ThirdSundayOfJune;
+  // Black Friday is the day after Thanksgiving, and moves with it.
+  data.thanksgivingday.recurrence = DateRule::FourthThursdayOfNovember;
+  data.blackfriday.recurrence = DateRule::FourthThursdayOfNovember;
+  return data;
 }
 
 }  // namespace dravola

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "game/foundation/remote/season_window.h"
 
 namespace dravola {
 
@@ -51,13 +54,21 @@ struct EventSetting {
   std::string timeEnd;
   int chapter = 1;
   int level = 4;
+  // Set for the built-in calendar, whose dates stand for every year; a remote calendar's dates are kept as given.
+  std::optional<DateRule> recurrence = std::nullopt;
+
+  // The dates that apply at `now`: of the season that holds it or comes next, for a calendar that recurs.
+  DateWindow Window(DateTime now) const;
 };
 
 struct EventData {
   EventSetting valentine, womenday, easterday, earthday, motherday, fatherday, usday, lammasday, cheeseburgerday,
       internationalchefday, halloweenday, singleday, thanksgivingday, blackfriday;
 
+  // A remote calendar: its dates are those of the years it names.
   static EventData Parse(const Field& json);
+  // The built-in calendar, in the remote form, with dates of one year that come round every year.
+  static EventData ParseRecurring(const Field& json);
 };
 
 }  // namespace dravola

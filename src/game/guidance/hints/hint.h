@@ -29,6 +29,9 @@ struct HintStep {
   // meant for the game does not dismiss it; and after how long it goes by itself.
   float delay = 0;
   float deafSeconds = 0;
+  // A first step that waits on something which the player may as well watch or act on leaves the screen free to tap
+  // until it shows; the hint then lays its veil only when its spotlight is up.
+  bool holdsWhileWaiting = true;
   std::optional<float> closesAfter{};
   bool needsDoubleTap = false;
 };

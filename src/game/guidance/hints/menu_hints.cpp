@@ -46,7 +46,10 @@ void IceCreamTruckTutorial::Spawn(Button& truck) {
 }
 
 void PlayBtnTutorialPanel::Spawn(Button& play) {
-  Hint::InMenu(play, {Press(play, Tr("tut_play_button"), kKeyFlightSeconds, "tut_playbtn_click")});
+  HintStep step = Press(play, Tr("tut_play_button"), kKeyFlightSeconds, "tut_playbtn_click");
+  // The level's first key flies into its box meanwhile, and a player who taps Play first needs no hint.
+  step.holdsWhileWaiting = false;
+  Hint::InMenu(play, {std::move(step)});
 }
 
 void Level6_2TutorialPanel::Spawn(Button& level, Button& play) {

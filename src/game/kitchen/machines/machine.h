@@ -18,6 +18,9 @@ class Machine : public Station, public IMessageHandle {
  public:
   explicit Machine(const StationEntry& entry);
 
+  // Placed beside the machine every frame, whether it shows or not.
+  const MachineClockController& Clock() const { return activeClock; }
+
   // An ingredient is offered; true when the machine took it and started.
   virtual bool FillIngredent() { return false; }
   // True when it handed its food on or threw it away.

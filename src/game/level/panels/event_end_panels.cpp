@@ -10,6 +10,8 @@ namespace dravola {
 namespace {
 
 constexpr Vec2 kBoardSize{1060, 560};
+// Low enough that the trophy stays clear of the level's top bar.
+constexpr float kWinDrop = 70;
 constexpr int kBlockLevels = 5;
 constexpr float kCakePitch = 184;
 
@@ -45,8 +47,9 @@ EventWinPanelController::EventWinPanelController(const LevelData& level)
     : Popup("event_win", UIType::EventWinPanel, Tr("win_title"), kBoardSize) {
   LevelDataController::Instance().lastestPassedLevel = level;
   EventDataController::Instance().SetLevelState(level.chapter, level.id, 1);
+  Body().position.y = kWinDrop;
   AddRays(Body(), {}, 1700).SetDepth(-1);
-  PopIn(Body().AddAt<Image>({0, -kBoardSize.y / 2 - 110}, "icons/trophy", Vec2(180)), 0.3f);
+  PopIn(Body().AddAt<Image>({0, -kBoardSize.y / 2 - 90}, "icons/trophy", Vec2(140)), 0.3f);
   AddLevelStrip(Body(), level);
   AddButton("continue", Tr("continue"), theme::kGo, [this] { OnClickContinues(); });
   AddChefBeside(*this, "cheer");

@@ -26,6 +26,8 @@ constexpr char kAdsName[] = "x2Win";
 constexpr char kNamePlace[] = "win_panel";
 
 constexpr Vec2 kBoardSize{940, 600};
+// The board stands low enough that its stars stay clear of the level's top bar, which reaches 155 pixels down.
+constexpr float kDrop = 80;
 constexpr Vec2 kCardSize{220, 270};
 
 struct StarPlace {
@@ -34,7 +36,7 @@ struct StarPlace {
   float degrees;
 };
 constexpr std::array<StarPlace, LevelData::kStages> kStars{
-    {{{-170, -392}, 140, -14}, {{0, -420}, 180, 0}, {{170, -392}, 140, 14}}};
+    {{{-150, -372}, 112, -14}, {{0, -392}, 140, 0}, {{150, -372}, 112, 14}}};
 
 void CountUp(Label& label, int from, int to) {
   PlaySfx("coin_count");
@@ -51,6 +53,7 @@ WinPanelController::WinPanelController(const LevelData& level, int goldCollected
       level(level),
       goldCollected(goldCollected),
       xpReward(xpReward) {
+  Body().position.y = kDrop;
   AddRays(Body(), {}, 1800).SetDepth(-1);
   for (const StarPlace& star : kStars) {
     Body().AddAt<Image>(star.at, "level/star_empty", Vec2(star.size)).rotation = star.degrees;

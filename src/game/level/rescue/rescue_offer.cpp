@@ -56,7 +56,6 @@ Node& AddRescueCard(Node& board, Vec2 place, const RescueOffer& offer, RescueStr
   if (isItem) card.AddAt<Image>(kIconPlace, "ui/glow", Vec2(290));
   Throb(card.AddAt<Image>(kIconPlace, RewardPicture(offer.itemId), Vec2(isItem ? 190 : 150)), 0.04f, 1.4f);
   card.AddAt<Label>({0, 100}, offer.Effect(strength), theme::kBody, Vec2{kRescueCardSize.x - 44, 84});
-  PopIn(card, isItem ? 0.1f : 0.2f);
   return card;
 }
 

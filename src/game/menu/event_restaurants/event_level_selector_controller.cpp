@@ -19,6 +19,12 @@ class EventLevelBoxController : public KeyBox {
     ForgetLastWin();
   }
 
+  // Every tap counts, a preview's or a second tap's during the opening as much as the one that opens it.
+  void OnClickBox() override {
+    KeyBox::OnClickBox();
+    restaurant.Report("completed");
+  }
+
  private:
   void OnLacksKeys() override {
     const Reward reward = EventBoxReward(totalLevels);
@@ -27,7 +33,6 @@ class EventLevelBoxController : public KeyBox {
 
   void OnOpened() override {
     restaurant.MarkBoxTaken();
-    restaurant.Report("completed");
     const Reward reward = EventBoxReward(totalLevels);
     if (!reward.Entries().empty()) RewardPanelController::Init(reward);
     showNextStep();

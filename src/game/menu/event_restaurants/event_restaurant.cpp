@@ -21,13 +21,13 @@ constexpr std::array kBoxedBoosters{ItemType::Anti_OverCook, ItemType::Double_Co
                                     ItemType::Add_Customers, ItemType::Add_Seconds, ItemType::Second_Chance,
                                     ItemType::Pudding};
 
-// Stamps are stored as floats, which can round one up to a little after now. An absent one reads as now.
+// An absent stamp reads as now, and one after now, under a clock set back, as no time passed.
 double SecondsSince(const char* stampKey) {
   const Settings& settings = Settings::Instance();
   return settings.HasKey(stampKey) ? std::max(UtcStamp() - settings.GetFloat(stampKey), 0.) : 0;
 }
 
-void StampNow(const char* stampKey) { Settings::Instance().SetFloat(stampKey, static_cast<float>(UtcStamp())); }
+void StampNow(const char* stampKey) { Settings::Instance().SetFloat(stampKey, StoredStamp(UtcStamp())); }
 
 int CurrentSegment(int chapter) {
   return (EventDataController::Instance().GetHighestLevel(chapter) - 1) / kLevelsInSegment;

@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "game/foundation/audio_controller.h"
+#include "game/foundation/player/data_controller.h"
 #include "game/menu/extras/gift_code_respone.h"
 #include "game/online/backend/api_controller.h"
 #include "game/online/backend/failure_text.h"
@@ -86,7 +87,7 @@ Routine GiftCodePanelController::AwaitAnswer() {
 void GiftCodePanelController::OnCheckSuccess(const std::string& reply) {
   Reward gift;
   try {
-    gift = GiftCodeRespone::Parse(reply).gift;
+    gift = GiftCodeRespone::Parse(reply, DataController::Instance().GetAllItemIds()).gift;
   } catch (const DataError& error) {
     log::Warning("{}", error.what());
     return OnCheckFail(Tr("gift_code_failed"));

@@ -22,10 +22,4 @@ SubcribePanelController::SubcribePanelController()
   consent.changed.Connect(*this, [&openLinkBtn, &consent](float) { openLinkBtn.SetInteractable(consent.IsOn()); });
 }
 
-// It has no type of its own, but the back key must close it and not the settings under it.
-void SubcribePanelController::OnEnable() {
-  Popup::OnEnable();
-  UIController::Instance().Register(UIType::none, *this);
-}
-
 }  // namespace dravola

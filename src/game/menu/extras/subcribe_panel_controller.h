@@ -8,9 +8,6 @@ namespace dravola {
 class SubcribePanelController : public Popup {
  public:
   SubcribePanelController();
-
- private:
-  void OnEnable() override;
 };
 
 }  // namespace dravola

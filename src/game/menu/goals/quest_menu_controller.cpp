@@ -27,7 +27,7 @@ QuestMenuController::QuestMenuController()
 void QuestMenuController::Start() {
   DisplayQuestIcon();
   auto& edge = ActiveScene().Add<Pinned>(edge::kBottom);
-  edge.SetDepth(theme::kPropDepth);
+  edge.SetDepth(theme::kHudDepth);
   edge.AddAt<QuestFloatUpNotification>({0, -105});
 }
 

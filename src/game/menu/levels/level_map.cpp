@@ -46,7 +46,18 @@ LevelMap::LevelMap(int chapter, Pacing pacing)
 
 void LevelMap::Start() {
   if (LevelBtnController* focus = GetLevelBtn(focusLevelIndex)) focus->OnSelectLevel();
-  list.SetOffset(list.OffsetToCentre(PlaceOfStop(scrollLevel).y));
+  list.SetOffset(OffsetShowing(scrollLevel));
+}
+
+float LevelMap::OffsetShowing(int stop) const {
+  const float place = PlaceOfStop(stop).y;
+  const float centred = list.OffsetToCentre(place);
+  if (box == nullptr) return centred;
+  const float reach = kPitch.y / 2;
+  const float lowest = std::max(place, box->position.y) + reach - list.clip->Size().y;
+  const float highest = std::min(place, box->position.y) - reach;
+  if (lowest > highest) return centred;
+  return std::clamp(std::clamp(centred, lowest, highest), 0.f, list.MaxOffset());
 }
 
 void LevelMap::Build() {
@@ -94,7 +105,7 @@ LevelBtnController* LevelMap::GetLevelBtn(int id) const {
   return id >= 1 && id <= std::ssize(levelBtns) ? levelBtns[id - 1] : nullptr;
 }
 
-void LevelMap::FocusLevel(int id) { list.GlideTo(list.OffsetToCentre(PlaceOfStop(id).y), pacing.slowestScroll); }
+void LevelMap::FocusLevel(int id) { list.GlideTo(OffsetShowing(id), pacing.slowestScroll); }
 
 void LevelMap::OnSelectLevel(LevelBtnController& levelBtn) {
   const LevelId level = levelBtn.level;

@@ -20,6 +20,9 @@ class LevelMap : public Node {
   // These scroll there.
   void FocusLevel(int id);
   void FocusBoxKey() { FocusLevel(static_cast<int>(levelBtns.size()) + 1); }
+  // Brings a level, or the box after the last one, to the middle of the map; or, where both can be seen whole,
+  // only as far as keeps the key box in view too.
+  float OffsetShowing(int stop) const;
 
   virtual void OnClickPlay();
   // From Play until the scene changes, or for a moment when the energy was short.

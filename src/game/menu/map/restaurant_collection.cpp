@@ -37,7 +37,9 @@ RestaurantCollection::RestaurantCollection(int zone)
   if (restaurantButtons.empty()) file["restaurants"].Fail("expected at least one");
   AddSignpost(file["signpost"].As<Vec2>());
   if (isChristmas) AddMapProps(ground, file["snow"]);
-  truckStop = &ground.AddAt(file["truck"].As<Vec2>());
+  truckPlaces = file["truck"].ListOf<Vec2>();
+  if (truckPlaces.empty()) file["truck"].Fail("expected at least one place");
+  truckStop = &ground.AddAt(truckPlaces.front());
   AddSky(Add(), resBackground, isChristmas);
 }
 
@@ -85,6 +87,9 @@ void RestaurantCollection::RefreshKeys() {
 
 void RestaurantCollection::JumpTo(const Node& place) {
   resBackground.SetOffset(resBackground.OffsetToCentre(place.position.x));
+  const float middle = resBackground.Offset() + VisibleArea().Size().x / 2;
+  truckStop->position =
+      *std::ranges::min_element(truckPlaces, {}, [middle](Vec2 parking) { return std::abs(parking.x - middle); });
 }
 
 void RestaurantCollection::GlideTo(const Node& place) {

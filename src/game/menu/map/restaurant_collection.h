@@ -15,7 +15,8 @@ class RestaurantCollection : public Node {
   // Null for a restaurant of another zone.
   RestaurantButton* GetRestaurantById(int resIndex) const;
   Button& Signpost() const { return *switchZoneBtn; }
-  // Where the ice-cream truck parks.
+  // Where the ice-cream truck parks: of the zone's parking places, the one nearest the middle of the window
+  // when the map last jumped.
   Node& TruckStop() const { return *truckStop; }
 
   // Gives every restaurant, and the signpost, its open or its locked look.
@@ -38,6 +39,7 @@ class RestaurantCollection : public Node {
   Button* switchZoneBtn = nullptr;
   Node* signpostKeys = nullptr;
   Node* truckStop = nullptr;
+  std::vector<Vec2> truckPlaces;
 };
 
 }  // namespace dravola

@@ -18,12 +18,6 @@ ClearAllDataController::ClearAllDataController()
       *this, [] { ItemMessagePanel::Show(Tr("delete_account_failed"), "online/cloud_offline"); });
 }
 
-// It has no type of its own, but the back key must close it and not the settings under it.
-void ClearAllDataController::OnEnable() {
-  Popup::OnEnable();
-  UIController::Instance().Register(UIType::none, *this);
-}
-
 void ClearAllDataController::OnClickYes() {
   if (Device::Instance().IsOnline()) {
     DatabaseController::Instance().DeleteAccount();

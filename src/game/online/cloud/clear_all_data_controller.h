@@ -11,7 +11,6 @@ class ClearAllDataController : public Popup {
   ClearAllDataController();
 
  private:
-  void OnEnable() override;
   static void OnClickYes();
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/player/player_classify_controller.h"
+#include "game/foundation/record/time_stamp.h"
 #include "game/foundation/tool_helper.h"
 #include "game/online/analytics/firebase_trackings.h"
 #include "game/shop/store/offers.h"
@@ -39,6 +40,13 @@ const EventSetting& SettingOf(const Holiday& holiday) {
 }
 
 std::string ShownKey(const Holiday& holiday) { return std::string("HasShow") + holiday.name; }
+// The year in which the season began that the shown flag belongs to.
+std::string SeasonKey(const Holiday& holiday) { return std::string(holiday.code) + "_season"; }
+
+int SeasonNow(const Holiday& holiday) {
+  return SettingOf(holiday).Window(DeviceClock::Instance().LocalNow()).start.Year();
+}
+
 bool IsBought(const Holiday& holiday, int tier) { return Settings::Instance().GetInt(holiday.PackId(tier)) == 1; }
 std::string RowId(int packNum) { return ProductId("es" + std::to_string(packNum)); }
 
@@ -61,24 +69,36 @@ Reward ContentsOfRow(int packNum) {
 
 bool Holiday::CanDisplayPack() const {
   const DateTime now = DeviceClock::Instance().LocalNow();
-  const EventSetting& setting = SettingOf(*this);
-  return ToolHelper::ToDateTime(setting.timeStart) <= now && now < ToolHelper::ToDateTime(setting.timeEnd);
+  return SettingOf(*this).Window(now).Holds(now);
 }
 
 bool Holiday::IsDue() const {
   const EventSetting& setting = SettingOf(*this);
-  return setting.eventPack && Settings::Instance().GetInt(ShownKey(*this)) == 0 && CanDisplayPack() &&
+  return setting.eventPack && !HasShown() && CanDisplayPack() &&
          DataController::Instance().GetLevelState(setting.chapter, setting.level) > 0;
 }
 
 void Holiday::Begin() const {
-  Settings::Instance().SetFloat(PeriodKey(), static_cast<float>(LocalStamp()) + kPeriodSeconds);
-  Settings::Instance().SetInt(ShownKey(*this), 1);
+  Settings& settings = Settings::Instance();
+  if (SettingOf(*this).recurrence) {
+    const int season = SeasonNow(*this);
+    if (settings.GetInt(SeasonKey(*this)) != season) {
+      for (int tier = 1; tier <= kTiers; ++tier) settings.DeleteKey(PackId(tier));
+    }
+    settings.SetInt(SeasonKey(*this), season);
+  }
+  settings.SetFloat(PeriodKey(), StoredStamp(LocalStamp() + kPeriodSeconds));
+  settings.SetInt(ShownKey(*this), 1);
+}
+
+bool Holiday::HasShown() const {
+  const Settings& settings = Settings::Instance();
+  if (settings.GetInt(ShownKey(*this)) != 1) return false;
+  return !SettingOf(*this).recurrence || settings.GetInt(SeasonKey(*this)) == SeasonNow(*this);
 }
 
 bool Holiday::IsOnSale() const {
-  return SettingOf(*this).eventPack && Settings::Instance().GetInt(ShownKey(*this)) == 1 && CanDisplayPack() &&
-         !TiersOnOffer().empty();
+  return SettingOf(*this).eventPack && HasShown() && CanDisplayPack() && !TiersOnOffer().empty();
 }
 
 double Holiday::RollPeriod() const {

@@ -31,8 +31,11 @@ struct Holiday {
   bool CanDisplayPack() const;
   // It has yet to open by itself, and the player has come far enough.
   bool IsDue() const;
-  // Notes that it has opened by itself, which starts its first period.
+  // Notes that it has opened by itself, which starts its first period. A holiday of a calendar that comes round
+  // every year starts each season afresh: it opens by itself once in each, and sells its four tiers again.
   void Begin() const;
+  // It has opened by itself: for a calendar that comes round, in the season of now.
+  bool HasShown() const;
   // It has begun, is switched on, is within its dates and has something left to sell.
   bool IsOnSale() const;
 

@@ -81,10 +81,12 @@ std::optional<SalePack> ChooseActivePack(int payerClass) {
   Settings& settings = Settings::Instance();
   const Packs table = IAPPackHelper::Table();
   const float cycle = GetPackCycleTime(payerClass);
-  const auto now = static_cast<float>(UtcStamp());
+  const double now = UtcStamp();
   for (const SalePack pack : ChainOf(payerClass)) {
     const std::string key = StampKey(pack);
-    if (const float stamp = settings.GetFloat(key); stamp == 0 || now - stamp > cycle) settings.SetFloat(key, now);
+    if (const float stamp = settings.GetFloat(key); stamp == 0 || now - stamp > cycle) {
+      settings.SetFloat(key, StoredStamp(now));
+    }
     if (now - settings.GetFloat(key) < table.GetPackLifeTime(ChainId(pack))) return pack;
   }
   return std::nullopt;

@@ -41,9 +41,20 @@ Text SaleTimeText(int seconds) {
   return seconds >= 3600 ? fmt::format("{}h {}", seconds / 3600, rest) : rest;
 }
 
+Text SaleCountdownText(int seconds) {
+  return Tr("sale_countdown", TrOr("sale_description", "Sale time left:"), SaleTimeText(seconds));
+}
+
+Text StarterCountdownText(int seconds) {
+  std::string rest = fmt::format("{}m {}", seconds / 60 % 60, seconds % 60);
+  if (seconds >= 3600) rest = fmt::format("{}h {}", seconds / 3600, rest);
+  return Tr("starter_countdown", TrOr("sale_description", "Sale time left:"), std::move(rest));
+}
+
 SalePanel::SalePanel(std::string name, UIType type, Text title, const OfferLook& look, const Terms& terms)
     : OfferPanel(std::move(name), type, std::move(title), look),
       end(terms.end),
+      countdown(terms.countdown),
       clock(Body().AddAt<Image>(kClockPlace, "ui/card", Vec2{500, 88})),
       countDownText(clock.AddAt<Label>({0, -6}, Text(), theme::kBody.Sized(30), Vec2{460, 50})) {
   const Reward contents = Offers::Instance().ContentsOf(terms.packId);
@@ -68,8 +79,7 @@ void SalePanel::Update() {
   const double left = end - UtcStamp();
   clock.SetActive(left > 0);
   if (left <= 0) return;
-  countDownText.SetText(
-      Tr("sale_countdown", TrOr("sale_description", "Sale time left:"), SaleTimeText(Saturate(left))));
+  countDownText.SetText(countdown(Saturate(left)));
 }
 
 }  // namespace dravola

@@ -7,6 +7,9 @@ namespace dravola {
 
 // "5h 3m 9s", or "3m 9s" in the last hour.
 Text SaleTimeText(int seconds);
+// The panels' line: "Sale time left: 5h 3m 9s" for a sale pack, "Sale time left:5h 3m 9" for the starter pack.
+Text SaleCountdownText(int seconds);
+Text StarterCountdownText(int seconds);
 
 class SalePanel : public OfferPanel {
  protected:
@@ -14,6 +17,7 @@ class SalePanel : public OfferPanel {
     std::string packId;
     std::string oldPackId;  // whose price is struck through
     double end;             // a UTC stamp
+    Text (*countdown)(int seconds) = SaleCountdownText;
   };
 
   // A purchase closes it through OnHide.
@@ -23,6 +27,7 @@ class SalePanel : public OfferPanel {
   void Update() override;
 
   double end;
+  Text (*countdown)(int seconds);
   Image& clock;
   Label& countDownText;
 };

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/foundation/player/data_controller.h"
+#include "game/foundation/record/time_stamp.h"
 #include "game/online/analytics/firebase_trackings.h"
 #include "game/shop/piggy/piggy_bank_btn_controller.h"
 #include "game/shop/store/iap_silent_processer.h"
@@ -66,7 +67,7 @@ bool StarterPackController::ShouldOffer90PercentSale() {
 
 void StarterPackController::MakeFirstOffer() {
   if (WindowStart() != 0) return;
-  Settings::Instance().SetFloat(stored::kStarterPackStamp, static_cast<float>(UtcStamp()));
+  Settings::Instance().SetFloat(stored::kStarterPackStamp, StoredStamp(UtcStamp()));
   OpenPackPanel();
 }
 
@@ -97,7 +98,8 @@ void StarterPackController::CalculateTimeAndDisplay() {
 
 StarterPackPanelController::StarterPackPanelController()
     : SalePanel("starter_pack", UIType::StarterPackPanel, Tr("starter_title"), Look(),
-                {ProductId(IsSecondWindow() ? kSecondCode : kFirstCode), ProductId(kOldPriceCode), WindowEnd()}) {}
+                {ProductId(IsSecondWindow() ? kSecondCode : kFirstCode), ProductId(kOldPriceCode), WindowEnd(),
+                 StarterCountdownText}) {}
 
 void StarterPackPanelController::OnHide() {
   if (IsClosing()) return;

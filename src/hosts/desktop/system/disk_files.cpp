@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,6 +94,13 @@ DiskFiles::~DiskFiles() {
 bool DiskFiles::Has(const std::string& name) const {
   const auto path = PathOf(name);
   return path && access(path->c_str(), F_OK) == 0;
+}
+
+std::optional<std::size_t> DiskFiles::SizeOf(const std::string& name) const {
+  const auto path = PathOf(name);
+  struct stat status {};
+  if (!path || stat(path->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return static_cast<std::size_t>(status.st_size);
 }
 
 std::optional<std::string> DiskFiles::Read(const std::string& name) const {

@@ -25,6 +25,7 @@ class DiskFiles : public Files {
 
   bool Has(const std::string& name) const override;
   std::optional<std::string> Read(const std::string& name) const override;
+  std::optional<std::size_t> SizeOf(const std::string& name) const override;
   std::optional<std::string> ReadOutside(const std::string& path) const override { return ReadWholeFile(path); }
   bool Write(const std::string& name, std::string_view bytes) override;
   void Remove(const std::string& name) override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/field.h"
+#include "engine/core/log.h"
 #include "game/online/analytics/level_label.h"
 #include "game/online/cloud/database_controller.h"
 #include "platform/files.h"
@@ -25,12 +26,24 @@ bool CouldBeOurOwnFile(const std::string& name) {
          std::ranges::none_of(kMediaEndings, [&](const char* ending) { return lower.ends_with(ending); });
 }
 
+AdsElement ReadCreative(const Field& field) {
+  AdsElement creative{field["type"].Or(""), field["url"].Or(""), field["name"].Or(""), field["targetUrl"].Or(""),
+                      field["id"].Or("")};
+  if (!creative.GetAdsPath()) field["name"].Fail("expected a plain file name");
+  return creative;
+}
+
+// A creative that is turned down costs only itself: its campaign counts as whole without it, and is not fetched
+// again for its sake.
 AdsCampaign ReadCampaign(const Field& field) {
   AdsCampaign campaign{
       field["id"].Or(""), field["pknId"].Or(""), field["targetUrl"].Or(""), {}, field["time"].Or<std::int64_t>(0)};
   for (const Field& creative : field["arrImages"].Items()) {
-    campaign.arrImages.push_back({creative["type"].Or(""), creative["url"].Or(""), creative["name"].Or(""),
-                                  creative["targetUrl"].Or(""), creative["id"].Or("")});
+    try {
+      campaign.arrImages.push_back(ReadCreative(creative));
+    } catch (const DataError& error) {
+      log::Warning("A creative is left out: {}", error.what());
+    }
   }
   return campaign;
 }
@@ -58,7 +71,13 @@ AdsCampaignCollection AdsCampaignCollection::Parse(std::string_view text, std::s
   const Field root = Field::Parse(text, std::move(source));
   if (!root["result"].IsList()) root["result"].Fail("expected a list");
   AdsCampaignCollection collection{root["code"].Or(0), {}};
-  for (const Field& campaign : root["result"].Items()) collection.result.push_back(ReadCampaign(campaign));
+  for (const Field& campaign : root["result"].Items()) {
+    try {
+      collection.result.push_back(ReadCampaign(campaign));
+    } catch (const DataError& error) {
+      log::Warning("A campaign is left out: {}", error.what());
+    }
+  }
   return collection;
 }
 

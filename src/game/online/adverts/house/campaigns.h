@@ -41,7 +41,8 @@ struct AdsCampaignCollection {
   int code = 0;
   std::vector<AdsCampaign> result;
 
-  // Throws DataError, also for a text without a "result" list.
+  // Throws DataError for a text without a "result" list. A campaign or a creative with a field of the wrong kind, or
+  // a creative whose name is not a plain file name, is left out and logged.
   static AdsCampaignCollection Parse(std::string_view text, std::string source);
   std::string ToText() const;
 

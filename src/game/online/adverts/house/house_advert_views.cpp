@@ -33,8 +33,20 @@ HouseAdvertView::HouseAdvertView(const AdsElement& creative, std::function<void(
 
 void HouseAdvertView::Start() { Time::SetScale(0); }
 
+void HouseAdvertView::OnHide() {
+  if (isClosable) Close();
+}
+
 void HouseAdvertView::ShowCloseButton() {
+  isClosable = true;
   PopIn(Body().AddAt<PictureButton>(TopRightOf(screenSize), "close", "ui/close", Vec2(104), [this] { Close(); }));
+}
+
+void HouseAdvertView::ShowInstallButton() {
+  auto& install = Body().AddAt<TextButton>({0, screenSize.y / 2 + 44}, "install", Tr("house_advert_install"),
+                                           theme::kGo, [this] { link.OnClickAds(); });
+  install.SetDepth(1);
+  PopIn(install);
 }
 
 ZarnInterstitialAds::ZarnInterstitialAds(const AdsElement& creative, std::function<void()> onClose)
@@ -42,6 +54,7 @@ ZarnInterstitialAds::ZarnInterstitialAds(const AdsElement& creative, std::functi
   screen.SetBitmap(Media::Instance().DecodeImage(creative.ReadFile()));
   Body().Add<Button>("image", screenSize, [this] { link.OnClickAds(); });
   ShowCloseButton();
+  ShowInstallButton();
 }
 
 ZarnVideoAds::ZarnVideoAds(const AdsElement& creative, std::function<void()> onReward, std::function<void()> onClose)
@@ -71,9 +84,7 @@ Routine ZarnVideoAds::DelayEnableBtn() {
   co_await dial.CountDown(kWaitTime);
   dial.Destroy();
   ShowCloseButton();
-  const Vec2 bottom{0, screenSize.y / 2 + 44};
-  PopIn(Body().AddAt<TextButton>(bottom, "install", Tr("house_advert_install"), theme::kGo,
-                                 [this] { link.OnClickAds(); }));
+  ShowInstallButton();
 }
 
 }  // namespace dravola

@@ -8,12 +8,19 @@
 namespace dravola {
 
 class HouseAdvertView : public Popup {
+ public:
+  // The back key closes it only once its close button shows.
+  void OnHide() override;
+
  protected:
   HouseAdvertView(const AdsElement& creative, std::function<void()> onClose);
 
   void Start() override;
   void ShowCloseButton();
+  // The call to action, on the frame's bottom edge: it opens the advert's link.
+  void ShowInstallButton();
 
+  bool isClosable = false;
   Vec2 screenSize;  // landscape or portrait, by the creative's type
   CreativeLink& link;
   Image& screen;

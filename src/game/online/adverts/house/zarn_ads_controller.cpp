@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "game/foundation/record/save_file.h"
@@ -22,8 +24,15 @@ constexpr const char* kUpdatePath = "/api/camp/update";
 constexpr float kFetchDelay = 1;
 constexpr float kLongestDownload = 60;
 constexpr std::size_t kLargestCreative = 32 << 20;
+constexpr std::size_t kDefaultCacheBytes = 64 << 20;
 
 std::string Server() { return Deployment::Instance().Get("campaigns.url"); }
+
+// How much room the creatives of the listed campaigns may take in the data folder, together.
+std::size_t CacheBytes() {
+  const std::string set = Deployment::Instance().Get("campaigns.cache_bytes");
+  return set.empty() ? kDefaultCacheBytes : std::strtoull(set.c_str(), nullptr, 10);
+}
 
 bool ReportUnsupported(std::string_view operation) {
   log::Warning("House adverts do not support {}", operation);
@@ -79,6 +88,9 @@ void ZarnAdsController::CacheNextElement() {
   const auto onReply = [this, creative](const HttpReply& reply) {
     if (!reply.IsSuccess()) {
       log::Warning("No creative {}: {}", creative.name, reply.Failure());
+    } else if (const std::size_t others = CachedBytesBeside(creative); others + reply.body.size() > CacheBytes()) {
+      log::Warning("No room for creative {}: it has {} bytes, and the others take {} of {}", creative.name,
+                   reply.body.size(), others, CacheBytes());
     } else if (!Files::Instance().Write(creative.GetAdsPath().value(), reply.body)) {
       log::Warning("Fail to cache ads {}", creative.name);
     }
@@ -86,6 +98,19 @@ void ZarnAdsController::CacheNextElement() {
   };
   Http::Instance().Send({.url = creative.url, .timeoutSeconds = kLongestDownload, .maxReplyBytes = kLargestCreative},
                         Guard(onReply));
+}
+
+std::size_t ZarnAdsController::CachedBytesBeside(const AdsElement& creative) const {
+  std::set<std::string> paths;
+  for (const AdsCampaign& campaign : campaigns.result) {
+    for (const AdsElement& kept : campaign.arrImages) {
+      if (const auto path = kept.GetAdsPath()) paths.insert(*path);
+    }
+  }
+  paths.erase(creative.GetAdsPath().value_or(""));
+  std::size_t bytes = 0;
+  for (const std::string& path : paths) bytes += Files::Instance().SizeOf(path).value_or(0);
+  return bytes;
 }
 
 std::vector<AdsElement> ZarnAdsController::GetAdsElementWithType(std::initializer_list<CreativeType> types) const {

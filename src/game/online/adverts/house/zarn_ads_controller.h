@@ -41,6 +41,8 @@ class ZarnAdsController : public Service<ZarnAdsController> {
   void FetchCampaigns();
   void OnCampaigns(const HttpReply& reply);
   void CacheNextElement();
+  // What the files of the listed creatives other than this one take.
+  std::size_t CachedBytesBeside(const AdsElement& creative) const;
   std::vector<AdsElement> Images() const;
   std::vector<AdsElement> Videos() const;
 

@@ -1,0 +1,87 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/scene/stage.h"
+#include "game/foundation/player/data_controller.h"
+#include "game/foundation/player/stored_keys.h"
+#include "game/ui/popup.h"
+#include "platform/settings.h"
+#include "support/menu_test.h"
+
+namespace dravola {
+namespace {
+
+// What the menu opens by itself comes one pop-up at a time, each after the last has gone.
+class PopupOrder : public MenuTest {
+ protected:
+  struct Turn {
+    UIType panel;
+    const char* close;
+  };
+
+  static int PopupsUp() {
+    return static_cast<int>(
+        std::ranges::count_if(FindAllOnStage<Popup>(), [](const Popup* up) { return up->IsActive(); }));
+  }
+
+  // A start of the menu with the daily reward due: fresh, as after the title screen, or with a win to collect.
+  void ArriveAt(const char* utc, bool withUpdate, std::optional<LevelId> won = std::nullopt) {
+    options.utc = *DateTime::FromIso(utc);
+    if (withUpdate) {
+      options.extraAssets = {{"text/version_data.json", R"({"androidVersion":"99.0.0","iosVersion":"99.0.0"})"},
+                             {"text/new_update.json", R"({"show":true,"obligatory":false})"}};
+    }
+    PreparePlayer({1, 12});
+    Settings::Instance().SetInt(stored::kFirstPlay, 1);
+    if (won) return ArriveWithWin(*won);
+    DataController::Instance().currentChapter = -1;
+    Arrive();
+  }
+
+  // Each turn's panel comes up alone and stays alone until it is closed; then nothing more comes.
+  void ExpectTurns(const std::vector<Turn>& turns) {
+    std::string twoAtOnce;
+    const auto step = [this, &twoAtOnce] {
+      game->Step();
+      if (twoAtOnce.empty() && (Stack().size() > 1 || PopupsUp() > 1)) {
+        twoAtOnce = fmt::format("{} on the back-stack, {} pop-ups up", Stack().size(), PopupsUp());
+      }
+    };
+    for (const auto& [panel, close] : turns) {
+      for (int frame = 0; frame < 5 * 60 && Stack() != std::vector{panel}; ++frame) step();
+      ASSERT_EQ(Stack(), std::vector{panel}) << twoAtOnce;
+      for (int frame = 0; frame < 2 * 60; ++frame) step();
+      ASSERT_EQ(Stack(), std::vector{panel}) << twoAtOnce;
+      Press(close);
+    }
+    for (int frame = 0; frame < 3 * 60; ++frame) step();
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(twoAtOnce, "");
+  }
+};
+
+TEST_F(PopupOrder, TheChristmasPanelThatOpensByItselfComesBeforeTheDailyReward) {
+  ArriveAt("2027-12-10T10:00:00", false);
+  ExpectTurns({{UIType::ChrismateEventPanel, "christmas/close"}, {UIType::DailyRewardPanel, "daily/close"}});
+}
+
+TEST_F(PopupOrder, TheUpdatePromptComesFirstAndTheRestAfterIt) {
+  ArriveAt("2026-03-02T10:00:00", true);
+  ExpectTurns({{UIType::UpdatePanel, "update/close"}, {UIType::DailyRewardPanel, "daily/close"}});
+}
+
+TEST_F(PopupOrder, AWinCollectedUnderTheChristmasPanelWaitsForItToClose) {
+  ArriveAt("2027-12-10T10:00:00", false, LevelId{1, 12});
+  ExpectTurns({{UIType::ChrismateEventPanel, "christmas/close"}, {UIType::DailyRewardPanel, "daily/close"}});
+}
+
+TEST_F(PopupOrder, AllThreeComeOneAfterAnother) {
+  ArriveAt("2027-12-10T10:00:00", true);
+  ExpectTurns({{UIType::UpdatePanel, "update/close"},
+               {UIType::ChrismateEventPanel, "christmas/close"},
+               {UIType::DailyRewardPanel, "daily/close"}});
+}
+
+}  // namespace
+}  // namespace dravola
