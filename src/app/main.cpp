@@ -24,8 +24,18 @@ void Play(const Options& options) {
   const SystemClock clock;
   const MixerSpeaker speaker(assets);
   Game game(options, assets);
-  Window window(options.windowSize, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed, assets,
-                game.fonts);
+  const std::optional<std::string> kept = game.files.Read(kWindowPlaceFile);
+  const WindowPlace place = ChooseWindowPlace(
+      kept ? ParseWindowPlace(*kept) : std::nullopt,
+      options.isWindowSizeAsked ? std::optional(options.windowSize) : std::nullopt, options.fullscreen);
+  Window window(place.size, place.isFullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed, assets, game.fonts);
+  WindowPlace saved = window.Place();
+  // The switch to full screen is kept at once; a new size when the game closes.
+  const auto keepPlace = [&game, &window, &saved](bool onlyASwitch) {
+    const WindowPlace now = window.Place();
+    if (now == saved || (onlyASwitch && now.isFullscreen == saved.isFullscreen)) return;
+    if (game.files.Write(kWindowPlaceFile, DumpWindowPlace(now))) saved = now;
+  };
 
   auto lastFrame = Clock::now();
   while (!game.stage.IsQuitRequested() && window.PumpEvents([&game](bool hasFocus) { game.SetFocus(hasFocus); })) {
@@ -33,8 +43,10 @@ void Play(const Options& options) {
     const auto now = Clock::now();
     game.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
     window.ShowFrame();
+    keepPlace(true);
     std::this_thread::sleep_until(now + kShortestFrame);
   }
+  keepPlace(false);
   game.Quit();
 }
 

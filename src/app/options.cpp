@@ -14,6 +14,7 @@ void AddGameOptions(CLI::App& app, Options& options) {
       throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 1280x720");
     }
     options.windowSize = Vec2(width, height);
+    options.isWindowSizeAsked = true;
   };
   const auto readSettings = [&options](const std::vector<std::string>& pairs) {
     for (const std::string& pair : pairs) {

@@ -17,6 +17,8 @@ struct Options {
   std::string dataFolder{};
   Vec2 windowSize{1280, 720};
   bool fullscreen = false;
+  // The size was given on the command line, and wins over the one the game kept.
+  bool isWindowSizeAsked = false;
   // These override assets/config/deployment.json.
   std::map<std::string, std::string> deployment{};
   std::uint64_t seed = 1;

@@ -104,6 +104,24 @@ TEST_F(DrawingTest, TextWrapsThenShrinksThenOverflows) {
   EXPECT_EQ(spans.glyphs[2].color, kWhite);
 }
 
+// A paragraph that takes two lines shares its words between them, in Latin and in Japanese alike, rather than leaving
+// the last line a word or a syllable long.
+TEST_F(DrawingTest, TheLinesOfAParagraphAreEvenedOut) {
+  LaunchEmpty();
+  const TextStyle style{.size = 40};
+  for (const char* text :
+       {"Win five levels without losing a single customer", "短い動画を見て、このコインをもらおう！"}) {
+    const float oneLine = LayOutText(text, style, std::nullopt).bounds.Size().x;
+    const TextLayout layout = LayOutText(text, style, Vec2{oneLine * 0.85f, 200});
+    ASSERT_EQ(LineCount(layout), 2) << text;
+    const float firstBaseline = layout.glyphs.front().position.y;
+    const auto onTheLast =
+        std::ranges::count_if(layout.glyphs, [&](const auto& g) { return g.position.y != firstBaseline; });
+    EXPECT_GT(onTheLast * 3, std::ssize(layout.glyphs)) << text << ": the last line holds too little";
+    EXPECT_FALSE(layout.overflows) << text;
+  }
+}
+
 TEST_F(DrawingTest, LabelsFollowTheLanguageAndFallBackOnEnglish) {
   options.extraAssets["lang/EN.json"] = R"({"serve": "Serve {0} {1}", "toast": "toasts"})";
   options.extraAssets["lang/DE.json"] = R"({"serve": "{0} {1} servieren"})";

@@ -102,9 +102,28 @@ std::vector<Line> BreakLines(const std::vector<Letter>& letters, float room) {
   return lines;
 }
 
+float WidestOf(const std::vector<Line>& lines) { return std::ranges::max(lines, {}, &Line::width).width; }
+
 Vec2 SizeOf(const std::vector<Line>& lines, float fontSize) {
-  const float widest = std::ranges::max(lines, {}, &Line::width).width;
-  return Vec2{widest, 1 + kLineHeight * static_cast<float>(lines.size() - 1)} * fontSize;
+  return Vec2{WidestOf(lines), 1 + kLineHeight * static_cast<float>(lines.size() - 1)} * fontSize;
+}
+
+// The same number of lines in the narrowest room that takes them, so that no word or two is left alone on the last.
+std::vector<Line> Balanced(const std::vector<Letter>& letters, std::vector<Line> lines) {
+  constexpr int kSteps = 8;
+  if (lines.size() < 2) return lines;
+  float fits = WidestOf(lines), tooNarrow = 0;
+  for (int step = 0; step < kSteps; ++step) {
+    const float room = (fits + tooNarrow) / 2;
+    std::vector<Line> tried = BreakLines(letters, room);
+    if (tried.size() == lines.size() && WidestOf(tried) <= room) {
+      fits = room;
+      lines = std::move(tried);
+    } else {
+      tooNarrow = room;
+    }
+  }
+  return lines;
 }
 
 }  // namespace
@@ -122,6 +141,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, std::option
     layout.overflows = needed.x > room.x + 0.5f || needed.y > room.y + 0.5f;
     if (!layout.overflows || layout.size <= style.size * kSmallestSize) break;
   }
+  if (box && !layout.overflows) lines = Balanced(letters, std::move(lines));
 
   const float side = static_cast<float>(style.align) / 2;  // 0 for left, 1 for right
   const auto leftEdge = [&](float width) { return (box ? room.x * (side - 0.5f) : 0) - width * side; };

@@ -11,15 +11,17 @@ constexpr std::size_t kLongestName = 20;
 constexpr Vec2 kFieldSize{760, 96};
 constexpr Vec2 kFieldPlace{0, 206};
 
+// Ready-made names, in the player's language; `id` names the button.
 struct Suggestion {
-  const char* account;
+  const char* id;
+  const char* nameKey;
   const char* picture;
 };
 
 constexpr std::array<Suggestion, 3> kSuggestions{{
-    {"basil", "online/tip_basil"},
-    {"lemon", "online/tip_lemon"},
-    {"onion", "online/tip_onion"},
+    {"basil", "sign_in_name_basil", "online/tip_basil"},
+    {"lemon", "sign_in_name_lemon", "online/tip_lemon"},
+    {"onion", "sign_in_name_onion", "online/tip_onion"},
 }};
 
 }  // namespace
@@ -33,9 +35,9 @@ SignInSheet::SignInSheet()
   for (std::size_t i = 0; i < kSuggestions.size(); ++i) {
     const Suggestion& suggestion = kSuggestions[i];
     const Vec2 size{250, 270};
-    auto& button = Body().AddAt<Button>({RowPlace(i, kSuggestions.size(), 280), -16}, suggestion.account, size,
-                                        [this, &suggestion] { field.SetValue(suggestion.account); });
-    button.Face().Add<PrizeCard>(suggestion.picture, suggestion.account, size);
+    auto& button = Body().AddAt<Button>({RowPlace(i, kSuggestions.size(), 280), -16}, suggestion.id, size,
+                                        [this, &suggestion] { field.SetValue(Tr(suggestion.nameKey).Resolve()); });
+    button.Face().Add<PrizeCard>(suggestion.picture, Tr(suggestion.nameKey), size);
     PopIn(button, 0.1f + 0.08f * static_cast<float>(i));
   }
 

@@ -6,6 +6,7 @@
 #include "game/foundation/player/data_controller.h"
 #include "game/menu/extras/gift_code_respone.h"
 #include "game/online/backend/api_controller.h"
+#include "game/online/backend/failure_text.h"
 #include "game/wallet/reward_panel_controller.h"
 #include "platform/device.h"
 
@@ -74,7 +75,7 @@ void GiftCodePanelController::OnClickClaim() {
   Show(Layer::Processing);
   APIController::Instance().CheckGiftCode(giftCodeIf.Value(),
                                           Guard([this](const std::string& reply) { OnCheckSuccess(reply); }),
-                                          Guard([this](const std::string& error) { OnCheckFail(error); }));
+                                          Guard([this](const std::string& error) { OnCheckFail(FailureText(error)); }));
 }
 
 // When the back end turns our token down, neither callback comes.

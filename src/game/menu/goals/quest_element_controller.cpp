@@ -22,10 +22,11 @@ QuestElementController::QuestElementController(std::size_t questIndex)
     : Image("ui/card", kSize),
       questIndex(questIndex),
       picture(AddAt<Image>({-350, -6}, "", Vec2(130))),
-      tittle(AddAt<Label>({-35, -60}, Text(), theme::kBody.Sized(36).Aligned(Align::Left), Vec2{460, 42})),
-      description(AddAt<Label>({-35, -13}, Text(), theme::kNote.Sized(28).Aligned(Align::Left), Vec2{460, 50})),
+      tittle(AddAt<Label>({-35, -64}, Text(), theme::kBody.Sized(36).Aligned(Align::Left), Vec2{460, 42})),
+      // Room for two lines, which most languages need for some quests.
+      description(AddAt<Label>({-35, -12}, Text(), theme::kNote.Sized(28).Aligned(Align::Left), Vec2{460, 60})),
       rewardText(AddAt<Label>({345, -54}, Text(), theme::kFigure.Sized(40), Vec2{120, 46})),
-      progressBar(AddAt<ProgressBar>({-35, 42}, Vec2{460, 46})),
+      progressBar(AddAt<ProgressBar>({-35, 54}, Vec2{460, 40})),
       claimBtn(AddAt<TextButton>(
           kButtonPlace, "claim", Tr("claim"), theme::kGo, [this] { OnClickClaim(); }, kButtonSize)),
       adsRefreshBtn(AddAt<TextButton>(

@@ -99,7 +99,7 @@ void APIController::StoreToken(std::string value) {
 void APIController::PostRequest(const Request& request) {
   if (!request.force && !IsLoggedIn()) return;
   if (Domain().empty()) {
-    if (request.onError) After(0, [onError = request.onError] { onError("There is no back end"); }).Real();
+    if (request.onError) After(0, [onError = request.onError] { onError(kNoBackEnd); }).Real();
     return;
   }
   Http::Instance().Send({"POST",
@@ -119,7 +119,7 @@ void APIController::OnReply(const Request& request, const HttpReply& reply) {
     if (request.onError) request.onError(error);
   };
   if (reply.status == 200 || reply.status == 201) {
-    if (request.onSuccess) reply.body.empty() ? fail("Game: Server error!") : request.onSuccess(reply.body);
+    if (request.onSuccess) reply.body.empty() ? fail(kEmptyReply) : request.onSuccess(reply.body);
   } else if (reply.status == kUnauthorised) {
     StoreToken("");
     Login();

@@ -28,6 +28,10 @@ class APIController : public Service<APIController> {
   void LogEventViewAds(const std::string& adsName);
   void LogIaaAdImpression(const std::string& platform, const AdImpression& impression);
 
+  // The failures that are ours rather than the transport's, as `onFail` gets them. FailureText tells the player.
+  static constexpr const char* kNoBackEnd = "There is no back end";
+  static constexpr const char* kEmptyReply = "Game: Server error!";
+
   // `onSuccess` gets the reply unparsed. When the back end rejects our token, neither callback runs.
   void CheckGiftCode(const std::string& code, TextCallback onSuccess, TextCallback onFail);
 

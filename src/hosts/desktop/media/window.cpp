@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/log.h"
 #include "engine/scene/stage.h"
 #include "hosts/desktop/media/painter.h"
 
@@ -9,6 +10,8 @@ namespace dravola {
 namespace {
 
 using Kind = InputEvent::Kind;
+
+constexpr Vec2 kSmallestWindow{480, 270};
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
 
@@ -88,6 +91,28 @@ struct Window::Parts {
     return std::nullopt;
   }
 
+  bool IsFullscreen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+  static bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat != 0) return false;
+    const bool isEnter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    return key.keysym.sym == SDLK_F11 || (isEnter && (key.keysym.mod & KMOD_ALT) != 0);
+  }
+
+  void SwitchFullscreen() {
+    if (SDL_SetWindowFullscreen(window.get(), IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      log::Warning("Could not switch between full screen and a window: {}", SDL_GetError());
+    }
+  }
+
+  // The size as a window is what it had last while it did not fill the screen.
+  void NoteSize() {
+    if (IsFullscreen() || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
+    glm::ivec2 points{0};
+    SDL_GetWindowSize(window.get(), &points.x, &points.y);
+    if (points.x > 0 && points.y > 0) windowedSize = points;
+  }
+
   void Paint(const Node& root, std::optional<std::chrono::milliseconds> timeToLoad) {
     BuildDrawList(root, VisibleArea(), list);
     painter->Paint(list, Stage::Instance().viewport, timeToLoad);
@@ -99,10 +124,16 @@ struct Window::Parts {
   std::optional<Painter> painter;
   DrawList list;
   SDL_FingerID newestFinger = 0;
+  Vec2 windowedSize{};
 };
 
 Window::Window(Vec2 size, Mode mode, const DiskAssets& assets, Fonts& fonts)
     : parts(std::make_unique<Parts>(mode == Mode::Offscreen)) {
+  SDL_Rect display{};
+  if (mode != Mode::Offscreen && SDL_GetDisplayUsableBounds(0, &display) == 0) {
+    size = FitOnDisplay(size, Vec2(display.w, display.h), kSmallestWindow);
+  }
+  parts->windowedSize = size;
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   parts->window.reset(SDL_CreateWindow("Dazozod Dravola", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -114,7 +145,8 @@ Window::Window(Vec2 size, Mode mode, const DiskAssets& assets, Fonts& fonts)
   parts->painter.emplace(parts->renderer.get(), assets, fonts);
 
   if (mode == Mode::Offscreen) return;
-  SDL_SetWindowMinimumSize(parts->window.get(), 480, 270);
+  SDL_SetWindowMinimumSize(parts->window.get(), static_cast<int>(kSmallestWindow.x),
+                           static_cast<int>(kSmallestWindow.y));
   if (const Surface icon{IMG_Load(assets.PathOf("art/title/app_icon.png").c_str())}) {
     SDL_SetWindowIcon(parts->window.get(), icon.get());
   }
@@ -127,6 +159,11 @@ bool Window::PumpEvents(const std::function<void(bool)>& onFocus) {
     if (event.type == SDL_QUIT) return false;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) onFocus(true);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) onFocus(false);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) parts->NoteSize();
+    if (event.type == SDL_KEYDOWN && Parts::IsFullscreenKey(event.key)) {
+      parts->SwitchFullscreen();
+      continue;
+    }
     if (auto input = parts->Translate(event)) Input::Instance().Post(std::move(*input));
   }
   glm::ivec2 pixels{1};
@@ -134,6 +171,8 @@ bool Window::PumpEvents(const std::function<void(bool)>& onFocus) {
   Stage::Instance().viewport.windowSize = pixels;
   return true;
 }
+
+WindowPlace Window::Place() const { return {parts->windowedSize, parts->IsFullscreen()}; }
 
 void Window::ShowFrame() { ShowFrame(Stage::Instance().Root()); }
 
