@@ -1,3 +1,4 @@
+#include "engine/scene/stage.h"
 #include "game/ui/item_message_panel.h"
 #include "game/ui/spotlight.h"
 #include "support/game_test.h"
@@ -13,6 +14,11 @@ struct Question : Popup {
       Close();
     });
   }
+};
+
+// Each holds something of its own.
+struct Gift : Question {
+  explicit Gift(int& answers) : Question("gift", UIType::RewardPanel, answers) { isOneOfMany = true; }
 };
 
 class PopupTest : public GameTest {
@@ -91,6 +97,23 @@ TEST_F(PopupTest, SpotlightTakesOneTapInAHoleThatFollowsItsControl) {
   game->TapAt({400, -200});
   game->TapAt({400, -200});
   EXPECT_EQ(answers, 1);
+}
+
+TEST_F(PopupTest, OneThatIsOpenIsNotOpenedAgainTillItCloses) {
+  // As two taps in one frame would.
+  auto& shop = ShowPopup<Question>("shop", UIType::ShopPanel, answers);
+  ShowPopup<Question>("shop", UIType::ShopPanel, answers);
+  ShowPopup<Question>("energy", UIType::EnergyPanel, answers);
+  ShowPopup<Gift>(answers);
+  ShowPopup<Gift>(answers);
+  game->Step();
+  EXPECT_EQ(Stack(), (std::vector{UIType::ShopPanel, UIType::EnergyPanel, UIType::RewardPanel, UIType::RewardPanel}));
+  EXPECT_EQ(FindAllOnStage<Question>().size(), 4U);
+
+  shop.Close();
+  ShowPopup<Question>("shop", UIType::ShopPanel, answers);
+  game->Wait(0.5);
+  EXPECT_EQ(Stack(), (std::vector{UIType::EnergyPanel, UIType::RewardPanel, UIType::RewardPanel, UIType::ShopPanel}));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ RewardPanelController::RewardPanelController(Reward given, std::string placement
       reward(std::move(given)),
       adsName(std::move(placement)),
       onCloseCallback(std::move(closeCallBack)) {
+  isOneOfMany = true;
   const Vec2 board = BoardFor(reward);
   // The chest on top stays clear of the balance bar.
   Body().position.y = board.y / 2 - 220;
