@@ -230,8 +230,11 @@ TEST_F(EventPass, APanelThatIsOpenUnderAnotherIsNotOpenedAgain) {
     EXPECT_EQ(std::ranges::count(FindAllOnStage<Popup>(), std::string_view(name), &Popup::name), 1) << name;
   }
 
-  for (int panel = 0; panel < 3; ++panel) game->Back();
-  game->Wait(0.5);
+  // The gold pass's offer is no second sale pack.
+  game->Back();
+  Press("pass/gold_pass");
+  EXPECT_EQ(Stack(), (std::vector{UIType::SalePackPanel, UIType::EventPassPanel, UIType::none}));
+  for (int panel = 0; panel < 3; ++panel) Press("close");
   EXPECT_TRUE(Stack().empty());
 }
 

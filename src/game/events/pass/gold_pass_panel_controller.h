@@ -6,11 +6,13 @@
 
 namespace dravola {
 
+// It is no sale pack, and takes no panel's name on the back-stack, though the back key closes it.
 class GoldPassPanelController : public Popup {
  public:
   GoldPassPanelController();
 
  private:
+  void OnEnable() override;
   void Update() override;
 };
 
