@@ -54,13 +54,13 @@ class Popup : public UIView {
   bool isOneOfMany = false;
 
  private:
+  bool IsOpenAlready() const;
+
   UIType type;
   Veil& dimmer;
   Motion& body;
   Vec2 boardSize{};
   Label* title = nullptr;
-  bool IsOpenAlready() const;
-
   std::vector<Node*> buttons;
   bool closing = false;
   bool hasOpened = false;
