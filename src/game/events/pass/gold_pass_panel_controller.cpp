@@ -34,11 +34,6 @@ GoldPassPanelController::GoldPassPanelController() : Popup("gold_offer", UIType:
   AddCloseButton();
 }
 
-void GoldPassPanelController::OnEnable() {
-  Popup::OnEnable();
-  if (!IsDestroyed()) UIController::Instance().Register(UIType::none, *this);
-}
-
 void GoldPassPanelController::Update() {
   if (!event_pass::IsGoldPassOnSale()) Close();
 }

@@ -6,13 +6,12 @@
 
 namespace dravola {
 
-// It is no sale pack, and takes no panel's name on the back-stack, though the back key closes it.
+// It is no sale pack, so it takes no panel's name on the back-stack.
 class GoldPassPanelController : public Popup {
  public:
   GoldPassPanelController();
 
  private:
-  void OnEnable() override;
   void Update() override;
 };
 
