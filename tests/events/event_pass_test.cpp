@@ -3,7 +3,10 @@
 #include "engine/draw/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "events/events_test.h"
+#include "game/events/event_guide.h"
+#include "game/events/pass/event_pass_controller.h"
 #include "game/events/pass/pass_season.h"
+#include "game/shop/sales/packs_logic_controller.h"
 
 namespace dravola {
 namespace {
@@ -216,6 +219,37 @@ TEST_F(EventPass, SwitchedOffItCountsNothingAndTakesTheCapBack) {
   EXPECT_FALSE(game->CanTap("event_pass"));
   EXPECT_EQ(DataController::MaxEnergy(), 5);
   EXPECT_EQ(Stored("ep_CountLevelPlay"), 3);
+}
+
+TEST_F(EventPass, APanelThatIsOpenUnderAnotherIsNotOpenedAgain) {
+  Prepare({2, 5});
+  event_pass::StartSeason();
+  event_pass::Join();
+  event_pass::kFirstTutorial.Set(kLessonSeen);
+  Data().SetUserIapValue(0.99f);
+  EnterMenu();
+  Press("sale");
+  ASSERT_EQ(Stack(), std::vector{UIType::SalePackPanel});
+
+  // The pass opens over the sale by itself, as its introduction does; then each is asked for again.
+  auto& pass = *FindOnStage<EventPassController>();
+  pass.OpenPackPanel();
+  FindOnStage<PacksLogicController>()->OnClickOpenPackPanel();
+  pass.OpenPackPanel();
+  Press("pass/info");
+  ShowPopup<EventRulesPanel>(std::vector<EventRulesPanel::Rule>{});
+  game->Wait(0.5);
+  EXPECT_EQ(Stack(), (std::vector{UIType::SalePackPanel, UIType::EventPassPanel, UIType::ItemMessagePanel}));
+  for (const char* name : {"sale_pack", "pass", "rules"}) {
+    EXPECT_EQ(std::ranges::count(FindAllOnStage<Popup>(), std::string_view(name), &Popup::name), 1) << name;
+  }
+
+  // The gold pass's offer is no second sale pack.
+  game->Back();
+  Press("pass/gold_pass");
+  EXPECT_EQ(Stack(), (std::vector{UIType::SalePackPanel, UIType::EventPassPanel, UIType::none}));
+  for (int panel = 0; panel < 3; ++panel) Press("close");
+  EXPECT_TRUE(Stack().empty());
 }
 
 }  // namespace

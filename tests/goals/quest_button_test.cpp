@@ -5,6 +5,7 @@
 #include "game/foundation/scenes/scene_names.h"
 #include "game/goals/quest_controller.h"
 #include "game/guidance/hints/hint.h"
+#include "game/menu/goals/quest_panel_controller.h"
 #include "game/shop/stalls/shop_controller.h"
 #include "game/ui/button.h"
 #include "game/ui/spotlight.h"
@@ -110,6 +111,21 @@ TEST_F(QuestButtonTest, WaitsForTheHintThatCameFirst) {
   EXPECT_TRUE(game->WaitUntil([this] { return Shows(Tr("quest_hint").Resolve()); }, 3));
   Press("hint/target");
   EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
+}
+
+TEST_F(QuestButtonTest, OpensOnePanelWhenItAndItsHintAreTappedAtOnce) {
+  PreparePlayer({2, 1});
+  std::erase(DataController::Instance().GetTutorialData(), 7);
+  DataController::Instance().currentChapter = -1;
+  Arrive();
+  ASSERT_TRUE(game->WaitUntil(Hint::IsAnyDue, 5));
+  // In the frame before the hint takes the screen.
+  const Vec2 button = FindOnStage<Node>("quests")->WorldPosition();
+  Input::Instance().Post({InputEvent::Kind::Press, button});
+  Input::Instance().Post({InputEvent::Kind::Release, button});
+  Press("hint/target");
+  EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
+  EXPECT_EQ(FindAllOnStage<QuestPanelController>().size(), 1U);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
+#include <fmt/format.h>
+
+#include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "game/foundation/catalogue/item_type.h"
 #include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/player/data_controller.h"
+#include "game/foundation/scenes/scene_names.h"
 #include "game/foundation/ui_controller.h"
 #include "game/guidance/hints/hint_ids.h"
+#include "game/shop/stalls/shop_controller.h"
 #include "game/ui/popup.h"
+#include "game/ui/spotlight.h"
 #include "platform/settings.h"
 #include "support/menu_test.h"
 
@@ -114,6 +120,70 @@ TEST_F(MenuHints, BoostersAreTaughtOneAtATimeUnlessAnEarlierVersionDid) {
   Follow("take it into the level");
   ExpectNoMoreHints();
   EXPECT_EQ(LevelDataController::Instance().items, (std::vector{ItemType::Anti_OverCook, ItemType::Instant_Cook}));
+}
+
+// A hint whose control has been carried away by a drag, or has gone, must not hold a screen with nothing to tap.
+class HintsInAnyWindow : public MenuHints, public testing::WithParamInterface<Vec2> {
+ protected:
+  HintsInAnyWindow() { options.windowSize = GetParam(); }
+
+  // A finger that is on the screen before the hint comes, and goes on dragging sideways after it has shown.
+  void DragWhileTheHintComes(Vec2 from) {
+    ASSERT_EQ(FindOnStage<Spotlight>(), nullptr);
+    Input& input = Input::Instance();
+    input.Post({InputEvent::Kind::Press, from});
+    for (int frame = 0, shown = 0; shown < 30; ++frame) {
+      ASSERT_LT(frame, 600) << "no hint came";
+      game->Step();
+      input.Post({InputEvent::Kind::Move, from - Vec2{25.f * static_cast<float>(frame), 0}});
+      if (FindOnStage<Spotlight>() != nullptr) ++shown;
+    }
+    input.Post({InputEvent::Kind::Release, from});
+    game->Wait(0.5);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, HintsInAnyWindow, testing::Values(Vec2{1680, 720}, Vec2{1024, 768}, Vec2{2560, 1080}),
+                         [](const auto& window) { return fmt::format("{}x{}", window.param.x, window.param.y); });
+
+TEST_P(HintsInAnyWindow, TheRestaurantIsBroughtBackIntoViewWhenTheMapIsDragged) {
+  PrepareNovice({1, 0}, {hint_id::kFirstRestaurant});
+  LevelDataController& levels = LevelDataController::Instance();
+  Scenes::Instance().Load("Empty");
+  game->Step();
+  levels.LoadLevel(1, 1);
+  levels.lastestPassedLevel = levels.currentLevel;
+  Scenes::Instance().Load(scene::kMainMenu);
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("restaurant_1"); }));
+  DragWhileTheHintComes({0, 420});
+  Follow("café");
+  EXPECT_EQ(Stack(), std::vector{UIType::SelectLevelPanel});
+}
+
+TEST_P(HintsInAnyWindow, TheFreeBoosterIsBroughtBackIntoViewWhenTheShelfIsDragged) {
+  PrepareNovice({1, 8}, {});
+  LevelDataController::Instance().LoadLevel(1, 9);
+  EnterMenu();
+  ShopController::OpenShopPanel(ShopTab::Boosters);
+  DragWhileTheHintComes(FindOnStage<Shelf>()->WorldPosition());
+  Follow("free");
+  EXPECT_TRUE(Data().HasClaimFree(ItemType::Anti_OverCook));
+}
+
+TEST_F(MenuHints, LetsGoOfTheScreenWhenItsControlGoes) {
+  PrepareNovice({1, 5}, {hint_id::kUpgradeTab});
+  Data().SetGold(5000);
+  EnterMenu();
+  Press("restaurant_1");
+  for (const char* words : {"upgrades", "toaster", "on the house", "plates"}) Follow(words);
+  ASSERT_TRUE(game->WaitUntil([this] { return Shows("on the house"); }, 10));
+  FindOnStage<Button>("upgrade")->SetActive(false);
+  game->Wait(1.1);
+  EXPECT_FALSE(game->CanTap("hint/target"));
+  EXPECT_TRUE(UIController::Instance().CanBack());
+  EXPECT_TRUE(game->CanTap("restaurant/close"));
+  EXPECT_EQ(Data().GetMachineLevel(100), 1);
+  EXPECT_EQ(Data().Gold(), 5000);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/scene/stage.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/ui/item_message_panel.h"
 #include "game/ui/spotlight.h"
 #include "support/game_test.h"
@@ -13,6 +15,11 @@ struct Question : Popup {
       Close();
     });
   }
+};
+
+// Each holds something of its own.
+struct Gift : Question {
+  explicit Gift(int& answers) : Question("gift", UIType::RewardPanel, answers) { isOneOfMany = true; }
 };
 
 class PopupTest : public GameTest {
@@ -91,6 +98,82 @@ TEST_F(PopupTest, SpotlightTakesOneTapInAHoleThatFollowsItsControl) {
   game->TapAt({400, -200});
   game->TapAt({400, -200});
   EXPECT_EQ(answers, 1);
+}
+
+TEST_F(PopupTest, OneThatIsOpenIsNotOpenedAgainTillItCloses) {
+  // As two taps in one frame would.
+  auto& shop = ShowPopup<Question>("shop", UIType::ShopPanel, answers);
+  ShowPopup<Question>("shop", UIType::ShopPanel, answers);
+  ShowPopup<Question>("energy", UIType::EnergyPanel, answers);
+  ShowPopup<Gift>(answers);
+  ShowPopup<Gift>(answers);
+  game->Step();
+  EXPECT_EQ(Stack(), (std::vector{UIType::ShopPanel, UIType::EnergyPanel, UIType::RewardPanel, UIType::RewardPanel}));
+  EXPECT_EQ(FindAllOnStage<Question>().size(), 4U);
+
+  shop.Close();
+  ShowPopup<Question>("shop", UIType::ShopPanel, answers);
+  game->Wait(0.5);
+  EXPECT_EQ(Stack(), (std::vector{UIType::EnergyPanel, UIType::RewardPanel, UIType::RewardPanel, UIType::ShopPanel}));
+}
+
+class SpotlightInAList : public PopupTest {
+ protected:
+  SpotlightInAList() : list(scene.Add<ScrollView>("list", Vec2{1000, 400}, ScrollView::Axis::Horizontal)) {
+    list.SetContentLength(4000);
+  }
+
+  Spotlight& PointAt(Node& control) {
+    auto& spotlight =
+        scene.Add<Spotlight>(Spotlight::At(control), "Tap here!", Spotlight::Takes::TapInHole, [this] { ++answers; });
+    spotlight.lost.Connect(scene, [this] { ++losses; });
+    return spotlight;
+  }
+
+  ScrollView& list;
+  int losses = 0;
+};
+
+TEST_F(SpotlightInAList, BringsItsControlIntoViewAndKeepsItThere) {
+  auto& control = list.Content().AddAt<Button>({3000, 0}, "control", Vec2(120), [] {});
+  PointAt(control);
+  game->Step();
+  const Rect area = control.WorldTapArea();
+  EXPECT_TRUE(list.WorldTapArea().Intersection(area) == area);
+
+  list.SetOffset(0);
+  game->Step();
+  EXPECT_TRUE(game->CanTap("hint/target"));
+  game->Tap("hint/target");
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(losses, 0);
+}
+
+TEST_F(SpotlightInAList, TellsOnceWhenItsControlGoesOrCannotBeSeen) {
+  auto& beyondTheEnd = list.Content().AddAt<Button>({4600, 0}, "beyond", Vec2(120), [] {});
+  PointAt(beyondTheEnd);
+  game->Wait(0.9);
+  EXPECT_EQ(losses, 0) << "it may be on its way";
+  game->Wait(0.2);
+  EXPECT_EQ(losses, 1);
+
+  auto& hidden = list.Content().AddAt<Button>({500, 0}, "hidden", Vec2(120), [] {});
+  PointAt(hidden);
+  game->Wait(0.5);
+  hidden.SetActive(false);
+  game->Wait(1.1);
+  EXPECT_EQ(losses, 2);
+
+  auto& destroyed = list.Content().AddAt<Button>({500, 0}, "destroyed", Vec2(120), [] {});
+  PointAt(destroyed);
+  game->Wait(0.5);
+  destroyed.Destroy();
+  game->Step();
+  game->Step();
+  EXPECT_EQ(losses, 3);
+  game->Wait(2);
+  EXPECT_EQ(losses, 3);
+  EXPECT_EQ(answers, 0);
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ class Input : public Singleton<Input> {
   Node* HitTest(Vec2 point) const;
   std::vector<Target> Targets() const;
 
+  // Ends the press or drag in progress without a tap: something has come over what it began on.
+  void LetGo() { Release(std::nullopt); }
+
   // Any press, wherever it lands.
   Signal<Vec2> pressed;
   Signal<> back;

@@ -1,5 +1,7 @@
 #include "engine/widgets/scroll_view.h"
 
+#include "engine/scene/stage.h"
+
 namespace dravola {
 namespace {
 
@@ -38,6 +40,20 @@ void ScrollView::GlideTo(float target, float slowestSpeed) {
   glideSpeed = slowestSpeed;
 }
 
+void ScrollView::BringIntoView(Rect canvasArea) {
+  const Rect area = WorldTransform().Inverse().Bounds(canvasArea);
+  const float start = Along(area.min) - Along(clip->min), end = Along(area.max) - Along(clip->max);
+  float shift = 0;
+  if (end - start > 0) {
+    shift = (start + end) / 2;
+  } else if (start < 0) {
+    shift = start;
+  } else if (end > 0) {
+    shift = end;
+  }
+  SetOffset(offset + shift);
+}
+
 void ScrollView::OnPress(Vec2 /*canvasPoint*/) { SetOffset(offset); }
 
 void ScrollView::OnDrag(Vec2 canvasFrom, Vec2 canvasTo) {
@@ -74,6 +90,20 @@ void ScrollView::Scroll(float to) {
   offset = std::clamp(to, 0.f, MaxOffset());
   const float start = Along(clip->min) - offset;
   content.position = axis == Axis::Horizontal ? Vec2{start, 0} : Vec2{0, start};
+}
+
+void BringIntoView(const Node& node, Rect area) {
+  for (Node* above = node.Parent(); above != nullptr; above = above->Parent()) {
+    if (auto* view = dynamic_cast<ScrollView*>(above)) view->BringIntoView(node.WorldTransform().Bounds(area));
+  }
+}
+
+bool IsInView(const Node& node, Vec2 canvasPoint) {
+  if (!node.IsActive() || node.IsDestroyed() || !VisibleArea().Contains(canvasPoint)) return false;
+  for (const Node* each = &node; each != nullptr; each = each->Parent()) {
+    if (each->clip && !each->WorldTransform().Bounds(*each->clip).Contains(canvasPoint)) return false;
+  }
+  return true;
 }
 
 }  // namespace dravola

@@ -27,6 +27,9 @@ class ScrollView : public Node {
   bool IsGliding() const { return glideTarget.has_value(); }
   // Where it is gliding to, or where it stands.
   float GlideTarget() const { return glideTarget.value_or(offset); }
+  // Scrolls the least that shows the whole of a rectangle on the canvas, or its middle when it is longer than the
+  // view, and holds still there.
+  void BringIntoView(Rect canvasArea);
 
   bool IsTarget() const override { return false; }
   bool TakesDrags() const override { return true; }
@@ -50,5 +53,11 @@ class ScrollView : public Node {
   std::optional<float> glideTarget;
   float glideSpeed = 0;
 };
+
+// Scrolls each view that holds the node, innermost first, so as to show `area`, in the node's own coordinates.
+void BringIntoView(const Node& node, Rect area);
+// Whether a point on the canvas can be seen where the node is: inside the visible area, and inside its own clip and
+// that of every node above it. False for a node that is not active.
+bool IsInView(const Node& node, Vec2 canvasPoint);
 
 }  // namespace dravola

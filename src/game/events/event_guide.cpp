@@ -29,13 +29,19 @@ void EventTutorial::ShowStep(std::size_t index) {
   DestroyChildren();
   if (index < steps.size()) {
     const Step& step = steps[index];
-    Add<Spotlight>(step.aim, step.sentence, step.takes, [this, index] { ShowStep(index + 1); });
+    Add<Spotlight>(step.aim, step.sentence, step.takes, [this, index] {
+      ShowStep(index + 1);
+    }).lost.Connect(*this, [this] { End(); });
     return;
   }
-  // At once, so that whatever comes next may take the back key in its turn.
+  End();
+  onDone();
+}
+
+// At once, so that whatever comes next may take the back key in its turn.
+void EventTutorial::End() {
   SetActive(false);
   Destroy();
-  onDone();
 }
 
 EventRulesPanel::EventRulesPanel(const std::vector<Rule>& rules)

@@ -8,7 +8,8 @@
 
 namespace dravola {
 
-// Shows its steps one after another, holding the back key meanwhile, and then removes itself.
+// Shows its steps one after another, holding the back key meanwhile, and then removes itself. Should a step's control
+// go, it ends there, without `onDone`.
 class EventTutorial : public Node {
  public:
   struct Step {
@@ -28,6 +29,7 @@ class EventTutorial : public Node {
   Routine Begin(float delay);
   void OnDisable() override;
   void ShowStep(std::size_t index);
+  void End();
 
   std::vector<Step> steps;
   std::function<void()> onDone;

@@ -1,7 +1,9 @@
 #include "game/ui/popup.h"
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "engine/core/log.h"
 #include "game/foundation/audio_controller.h"
 
 namespace dravola {
@@ -41,11 +43,22 @@ Popup::Popup(std::string name, UIType type, Text title, Vec2 size) : Popup(std::
 }
 
 void Popup::OnEnable() {
+  if (!std::exchange(hasOpened, true) && !isOneOfMany && IsOpenAlready()) {
+    log::Info("The pop-up {} is open already", name);
+    Destroy();
+    return;
+  }
   UIController::Instance().Register(type, *this);
   PlaySfx("popup_open");
   body.Play("Appear");
   dimmer.alpha = 0;
   dimmer.FadeTo(1, 0.2f).Real().Key("fade");
+}
+
+bool Popup::IsOpenAlready() const {
+  return std::ranges::any_of(FindAllOnStage<Popup>(), [this](const Popup* open) {
+    return open != this && !open->closing && open->name == name && open->type == type && typeid(*open) == typeid(*this);
+  });
 }
 
 void Popup::Close() {

@@ -1,6 +1,9 @@
 // The frame that all pop-ups share. A panel says what it holds; the frame dims the screen, keeps taps from what
 // lies under it, sounds, plays "Appear" and "Disappear", and keeps the panel on the back-stack while it shows.
 // It runs in real time, so it also works over a frozen level.
+//
+// A pop-up that is open already is not opened again: one of the same class, name and back-stack entry that comes
+// while the first is open, and not closing, goes at once, unseen and off the back-stack.
 #pragma once
 
 #include "engine/core/signal.h"
@@ -47,8 +50,12 @@ class Popup : public UIView {
 
   // How long the panel lives after it is closed.
   float closeSeconds = 0.2f;
+  // For pop-ups of which each holds something of its own, such as a reward: several may be open at once.
+  bool isOneOfMany = false;
 
  private:
+  bool IsOpenAlready() const;
+
   UIType type;
   Veil& dimmer;
   Motion& body;
@@ -56,6 +63,7 @@ class Popup : public UIView {
   Label* title = nullptr;
   std::vector<Node*> buttons;
   bool closing = false;
+  bool hasOpened = false;
 };
 
 // Opens a pop-up over the active scene.

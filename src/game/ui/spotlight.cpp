@@ -3,6 +3,7 @@
 #include "engine/draw/draw_list.h"
 #include "engine/draw/rig.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/foundation/audio_controller.h"
 #include "game/ui/button.h"
 #include "game/ui/motion.h"
@@ -13,14 +14,19 @@ namespace {
 
 constexpr float kSoftEdge = 36;
 constexpr Vec2 kBubbleSize{760, 210};
+// A control may be out of sight for a moment as it comes in or settles, and be back.
+constexpr double kGraceSeconds = 1;
 
 }  // namespace
 
 Spotlight::Aim Spotlight::At(Node& control, Vec2 size) {
-  return [control = Handle<Node>(control), size, last = Rect()]() mutable {
+  Aim aim = [control = Handle<Node>(control), size, last = Rect()]() mutable {
     if (control) last = control->WorldTransform().Bounds(control->tapArea.value_or(Rect::Centred(size)));
     return last;
   };
+  aim.control = Handle<Node>(control);
+  aim.area = Rect::Centred(size);
+  return aim;
 }
 
 Spotlight::Spotlight(Aim aim, Text sentence, Takes takes, std::function<void()> onTap)
@@ -48,8 +54,11 @@ Node& Spotlight::Illustration() {
 }
 
 void Spotlight::Start() {
+  // A drag that began before it came would carry its control away under it.
+  Input::Instance().LetGo();
+  if (aim.control && *aim.control) BringIntoView(**aim.control, (*aim.control)->tapArea.value_or(aim.area));
   Follow();
-  hand.SetActive(aim != nullptr);
+  hand.SetActive(static_cast<bool>(aim));
 
   // The chef stands in the bottom corner that is further from the hole. Her bubble lies in the other half of
   // the screen's height.
@@ -76,12 +85,33 @@ void Spotlight::Start() {
 }
 
 void Spotlight::Follow() {
-  if (aim) hole = aim();
+  if (aim) hole = aim.where();
+  if (!isLost && aim.control) {
+    const bool isGone = !*aim.control || (*aim.control)->IsDestroyed();
+    if (isGone || KeepsControlInView()) {
+      outOfViewSince.reset();
+    } else if (!outOfViewSince) {
+      outOfViewSince = Time::Now(Pace::Real);
+    }
+    if (isGone || (outOfViewSince && Time::Now(Pace::Real) - *outOfViewSince >= kGraceSeconds)) {
+      isLost = true;
+      lost.Raise();
+    }
+  }
   tapTarget.tapArea = aim && takes == Takes::TapInHole ? hole.Grown(kSoftEdge / 2) : Rect::Everything();
   // Near the right or bottom edge the hand comes from the other side, so that it stays on the screen.
   const Vec2 room = VisibleArea().max - hole.Centre();
   hand.scale = {room.x < 220 ? -1 : 1, room.y < 190 ? -1 : 1};
   hand.position = hole.Centre() + hand.scale * hole.Size() * (takes == Takes::TapInHole ? 0.15f : 0.35f);
+}
+
+bool Spotlight::KeepsControlInView() {
+  const Node& control = **aim.control;
+  if (!control.IsActive()) return false;
+  if (IsInView(control, hole.Centre())) return true;
+  BringIntoView(control, control.tapArea.value_or(aim.area));
+  hole = aim.where();
+  return IsInView(control, hole.Centre());
 }
 
 void Spotlight::Draw(const Pen& pen) const {

@@ -78,6 +78,7 @@ RewardPanelController::RewardPanelController(int owedNumber, Reward given, std::
       reward(std::move(given)),
       adsName(std::move(placement)),
       onCloseCallback(std::move(closeCallBack)) {
+  isOneOfMany = true;
   const Vec2 board = BoardFor(reward);
   // The chest on top stays clear of the balance bar.
   Body().position.y = board.y / 2 - 220;

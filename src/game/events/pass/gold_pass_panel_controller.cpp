@@ -21,8 +21,7 @@ void AddPerk(Node& board, int line, std::string_view picture, Text words) {
 
 }  // namespace
 
-GoldPassPanelController::GoldPassPanelController()
-    : Popup("gold_offer", UIType::SalePackPanel, Tr("gold_pass"), kBoardSize) {
+GoldPassPanelController::GoldPassPanelController() : Popup("gold_offer", UIType::none, Tr("gold_pass"), kBoardSize) {
   AddRays(Body(), {}, 1800).SetDepth(-1);
   AddRays(Body(), {-350, -20}, 470);
   Bob(Body().AddAt<Image>({-350, -165}, "pass/gold_pass", Vec2(310)), 7);

@@ -6,6 +6,7 @@
 
 namespace dravola {
 
+// It is no sale pack, so it takes no panel's name on the back-stack.
 class GoldPassPanelController : public Popup {
  public:
   GoldPassPanelController();

@@ -55,9 +55,12 @@ Routine Hint::Lead() {
   TakeHold();
   for (std::size_t i = 0; i < steps.size(); ++i) {
     co_await ShowStep(i);
+    // Its control has gone: the hint lets go, and does nothing in its stead.
+    if (isLost) break;
     if (i + 1 == steps.size()) LetGo();
     if (steps[i].onTap) steps[i].onTap();
   }
+  LetGo();
   Destroy();
 }
 
@@ -81,9 +84,10 @@ Routine Hint::ShowStep(std::size_t index) {
   isAnswered = false;
   auto& spotlight = Add<Spotlight>(step.aim, step.sentence, step.takes, [this] { isAnswered = true; });
   spotlight.acceptsTap = [this, &step] { return AcceptTap(step); };
+  spotlight.lost.Connect(*this, [this] { isLost = true; });
   if (step.illustrate) step.illustrate(spotlight.Illustration());
 
-  while (!isAnswered && !(step.closesAfter && Time::Now(Pace::Real) - shownAt >= *step.closesAfter)) {
+  while (!isAnswered && !isLost && !(step.closesAfter && Time::Now(Pace::Real) - shownAt >= *step.closesAfter)) {
     co_await NextFrame();
   }
   spotlight.Destroy();

@@ -49,7 +49,7 @@ class Hint : public Node {
 
   Hint(Where where, Node& subject, std::vector<HintStep> steps);
 
-  // It has been tapped through, or cut short.
+  // It has been tapped through, or cut short: by its subject going away, or by a control that cannot be seen.
   Signal<> ended;
 
  private:
@@ -75,6 +75,7 @@ class Hint : public Node {
   double lastTap = 0;
   int taps = 0;
   bool isAnswered = false;
+  bool isLost = false;
 };
 
 }  // namespace dravola

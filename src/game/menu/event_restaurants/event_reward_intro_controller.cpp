@@ -34,6 +34,8 @@ void AddCards(Node& row, const Reward& reward) {
 
 EventRewardIntroController::EventRewardIntroController(const EventRestaurant& restaurant, const Reward& reward)
     : Popup("event_preview", UIType::EventRewardPanel, restaurant.Name(), {1160, 860}) {
+  // One for each event restaurant that has begun.
+  isOneOfMany = true;
   Body().position.y = 46;
   Body().AddAt<Image>({0, -165}, MapPicture(restaurant.id, "poster"));
   Body().AddAt<Image>({0, -165}, "restaurant/frame", Vec2{1048, 348});

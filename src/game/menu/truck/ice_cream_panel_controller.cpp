@@ -97,7 +97,8 @@ void IceCreamPanelController::ShowHint(Button& control, Text sentence, const cha
                         Analytics::Instance().LogEvent(event);
                         hint.Destroy();
                         control.action();
-                      });
+                      })
+      .lost.Connect(hint, [&hint] { hint.Destroy(); });
 }
 
 }  // namespace dravola

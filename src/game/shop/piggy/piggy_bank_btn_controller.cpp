@@ -76,10 +76,13 @@ Routine PiggyBankBtnController::Introduce() {
 
 void PiggyBankBtnController::ShowHint(Spotlight::Aim aim, Text sentence, Spotlight::Takes takes) {
   Time::SetScale(0);
-  tutorialGo = &ActiveScene().Add<Spotlight>(std::move(aim), std::move(sentence), takes, Guard([this] {
-                                               Time::SetScale(1);
-                                               tutorialGo->Destroy();
-                                             }));
+  const auto goOn = Guard([this] {
+    Time::SetScale(1);
+    tutorialGo->Destroy();
+  });
+  auto& spotlight = ActiveScene().Add<Spotlight>(std::move(aim), std::move(sentence), takes, goOn);
+  spotlight.lost.Connect(spotlight, goOn);
+  tutorialGo = &spotlight;
 }
 
 bool PiggyBankBtnController::ShowFullPiggyPanelIfDue() {
