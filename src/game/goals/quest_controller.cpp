@@ -95,7 +95,7 @@ void QuestController::SaveToJson() {
 
 Routine QuestController::DrawAndLoad() {
   // At Play, the rewards that a stopped game had shown are paid just after this starts, and the settings that struck
-  // them off are written again: the chest's flag is one, and belongs to the cycle before any draw.
+  // them off are written again. The chest's flag is one of them, and belongs to the cycle before the draw.
   co_await NextFrame();
   if (SecondsToNextDraw() < 0 || std::ranges::count_if(registerQuests, &Quest::isActivated) < kTiers)
     co_await DrawQuests();
