@@ -55,18 +55,19 @@ TEST(Record, KeepsItsKeysInOrderAndItsNumbersExact) {
   EXPECT_EQ(record.userIapValue, 5.99f);
 }
 
-// What is won or shown and not yet paid follows every older key, and is left out while nothing is owed, so that an
-// older version reads the record as it always has.
+// What is won or shown and not yet paid, or paid and not yet in its quest's file, follows every older key, and is left
+// out while there is none of it, so that an older version reads the record as it always has.
 TEST(Record, KeepsWhatIsOwedAtTheEndOnlyWhileItIsOwed) {
   const std::string after = R"(,"Subscribed":0,"pbLevel":1,"pbRuby":0,"hasAllowATT":0)";
   const std::string owed =
       R"(,"pendingWin":{"chapterId":1,"id":5,"gold":224,"xp":30},"pendingLevelUp":2,)"
       R"("unclaimedRewards":[{"number":3,"entries":[{"id":100500,"amount":40},{"id":100600,"amount":30}],)"
-      R"("marks":[{"key":"received_progress","value":1}]}])";
+      R"("marks":[{"key":"received_progress","value":1}]}],"claimedQuests":[{"id":7}])";
   GameData record = RecordFrom(R"({"xp":1,"gold":2})");
   record.pendingWin = PendingWin{1, 5, 224, 30};
   record.pendingLevelUp = 2;
   record.unclaimedRewards.push_back({3, {{100500, 40}, {100600, 30}}, {{"received_progress", 1}}});
+  record.claimedQuests.push_back({7});
   const std::string text = record.ToJson();
   ASSERT_TRUE(text.ends_with(after + owed + "}")) << text;
   EXPECT_EQ(RecordFrom(text).ToJson(), text);
@@ -74,6 +75,7 @@ TEST(Record, KeepsWhatIsOwedAtTheEndOnlyWhileItIsOwed) {
   record.pendingWin.reset();
   record.pendingLevelUp.reset();
   record.unclaimedRewards.clear();
+  record.claimedQuests.clear();
   EXPECT_TRUE(record.ToJson().ends_with(after + "}"));
   EXPECT_EQ(record.ToJson().find("pending"), std::string::npos);
 }

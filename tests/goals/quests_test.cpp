@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "driver/progress.h"
 #include "engine/core/assets.h"
 #include "game/foundation/player/data_controller.h"
@@ -139,6 +141,78 @@ TEST_F(QuestsTest, QuestsAndTheChestPayOnceHoweverFastTheTaps) {
   OpenPanel();
   EXPECT_TRUE(Shows("NEXT MISSION IN"));
   EXPECT_EQ(game->TargetNames(), std::vector<std::string>{"quests/close"});
+}
+
+// A claim writes the record and the quest's own file in one frame. A kill between frames cannot fall between the
+// two, so a write is held back instead, as a kill just before it leaves the disk: the file keeps its old bytes.
+TEST_F(QuestsTest, AClaimIsPaidOnceAndStaysClaimedWhereverAKillFallsInIt) {
+  struct Instant {
+    std::string before;  // the file whose write the kill stops; none for a kill after the claim
+    std::function<std::string(const Quest&)> heldBack;
+  };
+  const std::vector<Instant> instants{
+      {"the record", [](const Quest&) { return std::string("data.dat"); }},
+      {"the quest's file", [](const Quest& quest) { return fmt::format("GameEvent/Quests/Quest_{}.quest", quest.id); }},
+      {"nothing", [](const Quest&) { return std::string(); }},
+  };
+  const auto gold = [] { return DataController::Instance().Gold(); };
+  Serve();
+  Serve();
+  // The progress is on the disk, as it is after the menu was left or the window lost focus.
+  game->SetFocus(false);
+  game->SetFocus(true);
+  for (std::size_t row = 0; row < instants.size(); ++row) {
+    const Instant& kill = instants[row];
+    const std::string claim = fmt::format("quest_{}/claim", row + 1);
+    const int before = gold();
+    OpenPanel();
+    const std::string heldBack = kill.heldBack(Row(row));
+    const std::string draft = scratch / ("data/" + heldBack + ".tmp");
+    if (!heldBack.empty()) std::filesystem::create_directories(draft);
+    game->Tap(claim);
+    Restart(Driver::Exit::Kill);
+    if (!heldBack.empty()) std::filesystem::remove(draft);
+
+    OpenPanel();
+    // Stopped before it was paid, the quest is still there to claim.
+    if (game->CanTap(claim)) Press(claim);
+    EXPECT_EQ(gold(), before + 100) << "killed before " << kill.before;
+    EXPECT_TRUE(Row(row).isClaimed) << "killed before " << kill.before;
+    Restart();
+    EXPECT_EQ(gold(), before + 100) << "killed before " << kill.before;
+    EXPECT_TRUE(Row(row).isClaimed) << "killed before " << kill.before;
+  }
+
+  // What the kills left is settled for good: the next draw starts each quest afresh, and so it stays.
+  game->JumpClock(12.1 * 3600);
+  Restart(Driver::Exit::Kill);
+  ASSERT_TRUE(Quests().newQuestActived);
+  for (int start = 0; start < 2; ++start, Restart(Driver::Exit::Kill)) {
+    for (std::size_t row = 0; row < Quests().ActiveQuests().size(); ++row) {
+      EXPECT_FALSE(Row(row).isClaimed) << Row(row).id;
+      EXPECT_EQ(Row(row).count, 0) << Row(row).id;
+    }
+  }
+}
+
+// The chest that was shown when the game stopped is paid at the next start, and is the old cycle's: a draw at that
+// start brings a chest of its own.
+TEST_F(QuestsTest, AChestShownBeforeAKillIsPaidAndTheNextDrawBringsAnother) {
+  Serve();
+  Serve();
+  OpenPanel();
+  for (const char* row : {"quest_1", "quest_2", "quest_3"}) Press(std::string(row) + "/claim");
+  Press("quests/chest");
+  ASSERT_EQ(Stack(), std::vector{UIType::RewardPanel});
+  ASSERT_EQ(DataController::Instance().UnlimitedEnergyDuration(), 0);
+
+  game->JumpClock(12.1 * 3600);
+  StartAgain(Driver::Exit::Kill);
+  EXPECT_GT(DataController::Instance().UnlimitedEnergyDuration(), 1700);
+  ASSERT_TRUE(Quests().newQuestActived);
+  EXPECT_FALSE(QuestController::ClaimState());
+  StartAgain(Driver::Exit::Kill);
+  EXPECT_LE(DataController::Instance().UnlimitedEnergyDuration(), 1800) << "paid twice";
 }
 
 TEST_F(QuestsTest, ASwapKeepsTheTierAndCostsAVideoOrRubies) {

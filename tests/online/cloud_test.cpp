@@ -137,12 +137,14 @@ TEST_F(Cloud, AnUnpaidRewardGoesUpWithoutTheSettingsThatStruckItOffAndIsPaidOnce
   SignIn("ann");
   Earn(500, 50);
   Player().OweReward({{100500, 40}}, {{"received_progress", 3}});
+  Player().MarkQuestClaimed(7);
   Player().SaveData(true);
   game->Step();
   const GameData cloud = DatabaseClient::Parse(ReadWholeFile(Store().PathOf("ann")).value()).GameData;
   ASSERT_EQ(cloud.unclaimedRewards.size(), 1U);
   EXPECT_EQ(cloud.unclaimedRewards[0].entries.size(), 1U);
   EXPECT_TRUE(cloud.unclaimedRewards[0].marks.empty());
+  EXPECT_TRUE(cloud.claimedQuests.empty()) << "the quests' files are the device's own too";
   EXPECT_EQ(Player().OwedRewards().at(0).marks.size(), 1U) << "the device keeps its own";
 
   UseDevice("second");

@@ -110,7 +110,13 @@ void Quest::LoadFromJson() {
   }
 }
 
-void Quest::SaveToJson() {
+bool Quest::SettleClaim() {
+  isClaimed = true;
+  count = tmpCount = std::max(count, rewardThreshold);
+  return SaveToJson();
+}
+
+bool Quest::SaveToJson() {
   Json json{{"id", id},
             {"tier", tier},
             {"coinReward", coinReward},
@@ -127,7 +133,9 @@ void Quest::SaveToJson() {
   if (family == Family::ItemQuest) json["itemType"] = itemType;
   if (family == Family::LevelQuest) json["questType"] = questType;
   if (family == Family::UpgradeQuest) json["isLevelQuest"] = isLevelQuest;
-  if (Files::Instance().Write(fileName, DumpJson(json))) savedCount = count;
+  if (!Files::Instance().Write(fileName, DumpJson(json))) return false;
+  savedCount = count;
+  return true;
 }
 
 }  // namespace dravola

@@ -32,7 +32,10 @@ class Quest final : public IMessageHandle {
 
   // Each quest keeps its progress in a file of its own. A missing or unreadable one changes nothing.
   void LoadFromJson();
-  void SaveToJson();
+  // False when the file could not be written.
+  bool SaveToJson();
+  // Brings the file up to a claim that the record has paid: claimed, and complete. Writing it twice does no harm.
+  bool SettleClaim();
   bool HasUnsavedProgress() const { return count != savedCount; }
 
   const int id;

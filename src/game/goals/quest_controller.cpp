@@ -35,7 +35,25 @@ double QuestController::SecondsToNextDraw() {
 }
 
 void QuestController::InitiateQuest() {
-  if (IsQuestUnlocked() && !std::exchange(hasInit, true)) Run(DrawAndLoad());
+  if (!IsQuestUnlocked() || std::exchange(hasInit, true)) return;
+  for (Quest& quest : registerQuests) quest.LoadFromJson();
+  SettleClaims();
+  Run(DrawAndLoad());
+}
+
+// A claim that the record paid and the quest's file never heard of, because the game stopped in between. It is
+// settled before a draw can start the quest afresh.
+void QuestController::SettleClaims() {
+  DataController& data = DataController::Instance();
+  const std::vector<ClaimedQuest> claims = data.ClaimedQuests();
+  if (claims.empty()) return;
+  for (const ClaimedQuest& claim : claims) {
+    // Two quests that share an id are never active together.
+    const auto quest = std::ranges::find_if(
+        registerQuests, [&claim](const Quest& candidate) { return candidate.isActivated && candidate.id == claim.id; });
+    if (quest == registerQuests.end() || quest->SettleClaim()) data.ForgetQuestClaim(claim.id);
+  }
+  data.SaveData(false);
 }
 
 bool QuestController::HasClaimableQuest() const { return std::ranges::any_of(activeQuests, &Quest::IsClaimable); }
@@ -48,7 +66,13 @@ bool QuestController::ClaimQuest(std::size_t index) {
   Quest& quest = *activeQuests.at(index);
   if (!quest.IsClaimable()) return false;
   quest.isClaimed = true;
-  quest.SaveToJson();
+  // The save that pays holds the claim too. The quest's file follows it, and until it has, the next start writes it.
+  DataController& data = DataController::Instance();
+  data.AddGold(quest.coinReward);
+  data.MarkQuestClaimed(quest.id);
+  data.SaveData(true);
+  if (!data.HasLastSaveFailed() && quest.SaveToJson()) data.ForgetQuestClaim(quest.id);
+  // After the gold, which may have moved another quest on.
   changed.Raise();
   return true;
 }
@@ -70,7 +94,9 @@ void QuestController::SaveToJson() {
 }
 
 Routine QuestController::DrawAndLoad() {
-  for (Quest& quest : registerQuests) quest.LoadFromJson();
+  // At Play, the rewards that a stopped game had shown are paid just after this starts, and the settings that struck
+  // them off are written again. The chest's flag is one of them, and belongs to the cycle before the draw.
+  co_await NextFrame();
   if (SecondsToNextDraw() < 0 || std::ranges::count_if(registerQuests, &Quest::isActivated) < kTiers)
     co_await DrawQuests();
   co_await Seconds(kSettleSeconds);

@@ -32,7 +32,8 @@ class QuestController : public Service<QuestController> {
   bool HasClaimableQuest() const;
   bool HasUncompletedQuest() const;
 
-  // The caller pays the gold. False when there is nothing to claim.
+  // Pays the gold and marks the quest claimed in one save with upload, and then writes the quest's file. False when
+  // there is nothing to claim.
   bool ClaimQuest(std::size_t index);
   // Swaps a quest for another of its tier. False when there is no other.
   bool RenewQuest(std::size_t index);
@@ -44,6 +45,7 @@ class QuestController : public Service<QuestController> {
   Signal<> changed;
 
  private:
+  void SettleClaims();
   Routine DrawAndLoad();
   Routine DrawQuests();
   Quest* Pick(int tier, const std::vector<Quest*>& unlike);

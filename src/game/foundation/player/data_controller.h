@@ -211,6 +211,12 @@ class DataController : public Service<DataController>, public ProgressStore {
   // The rewards still owed; they are struck off by TakeOwedReward.
   const std::vector<UnclaimedReward>& OwedRewards() const { return gameData.unclaimedRewards; }
 
+  // Daily quests whose claim has been paid, from the save that pays it until the quest's own file says so. Neither
+  // saves.
+  const std::vector<ClaimedQuest>& ClaimedQuests() const { return gameData.claimedQuests; }
+  void MarkQuestClaimed(int questId);
+  void ForgetQuestClaim(int questId);
+
   // Restaurants. Testers have them all.
 
   int GetTotalKeyGranted() override;

@@ -108,6 +108,15 @@ std::optional<UnclaimedReward> DataController::TakeOwedReward(int number) {
   return taken;
 }
 
+void DataController::MarkQuestClaimed(int questId) {
+  if (std::ranges::count(gameData.claimedQuests, questId, &ClaimedQuest::id) == 0)
+    gameData.claimedQuests.push_back({questId});
+}
+
+void DataController::ForgetQuestClaim(int questId) {
+  std::erase_if(gameData.claimedQuests, [questId](const ClaimedQuest& quest) { return quest.id == questId; });
+}
+
 void DataController::AddUnlimitedEnergy(int minutes) {
   // Only the menu counts a span down. One that ran out elsewhere, or overnight, must not swallow the new minutes.
   if (!IsUnlimitedEnergy()) {

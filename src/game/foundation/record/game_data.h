@@ -74,6 +74,12 @@ struct UnclaimedReward {
   std::vector<StoredMark> marks{};
 };
 
+// A daily quest whose claim the record has paid. It stays until the quest's own file says so, and the next start
+// writes it there when the game stopped first.
+struct ClaimedQuest {
+  int id = 0;
+};
+
 // All that a record keeps a state for.
 struct Catalogues {
   const ItemsData& itemsData;
@@ -123,10 +129,11 @@ struct GameData {
   int pbLevel = 0;
   int pbRuby = 0;
   int hasAllowATT = 0;
-  // These three are left out of the text while they are empty, so that an older version reads the rest as before.
+  // These are left out of the text while they are empty, so that an older version reads the rest as before.
   std::optional<PendingWin> pendingWin;
   std::optional<int> pendingLevelUp;  // the level whose pop-up has yet to pay its rubies
   std::vector<UnclaimedReward> unclaimedRewards;
+  std::vector<ClaimedQuest> claimedQuests;
 
   // A blank, which stands in until a record is loaded.
   GameData() = default;

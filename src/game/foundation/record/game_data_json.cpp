@@ -66,6 +66,8 @@ void ForEachField(Is<UnclaimedReward> auto& reward, auto visit) {
   visit("marks", reward.marks);
 }
 
+void ForEachField(Is<ClaimedQuest> auto& quest, auto visit) { visit("id", quest.id); }
+
 void ForEachField(Is<GameData> auto& record, auto visit) {
   visit("xp", record.xp);
   visit("gold", record.gold);
@@ -104,6 +106,7 @@ void ForEachField(Is<GameData> auto& record, auto visit) {
   visit("pendingWin", record.pendingWin);
   visit("pendingLevelUp", record.pendingLevelUp);
   visit("unclaimedRewards", record.unclaimedRewards);
+  visit("claimedQuests", record.claimedQuests);
 }
 
 // The keys that are written only while they hold something.
@@ -116,6 +119,7 @@ bool IsLeftOut(const std::optional<T>& value) {
   return !value;
 }
 bool IsLeftOut(const std::vector<UnclaimedReward>& rewards) { return rewards.empty(); }
+bool IsLeftOut(const std::vector<ClaimedQuest>& quests) { return quests.empty(); }
 
 template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;

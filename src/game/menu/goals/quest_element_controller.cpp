@@ -64,14 +64,10 @@ void QuestElementController::UpdateElementDetail() {
 
 void QuestElementController::OnClickClaim() {
   QuestController& quests = QuestController::Instance();
+  const int gold = quests.ActiveQuests().at(questIndex)->coinReward;
   if (!quests.ClaimQuest(questIndex)) return;
-  const int gold = quests.ActiveQuests()[questIndex]->coinReward;
   IncreaseCoin(claimBtn.WorldPosition(), gold);
   BurstSparkles(*this, kButtonPlace);
-  DataController::Instance().AddGold(gold);
-  DataController::Instance().SaveData(true);
-  // The gold may have moved another quest on.
-  quests.changed.Raise();
 }
 
 void QuestElementController::OnClickAdsRefresh() {

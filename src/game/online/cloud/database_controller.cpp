@@ -203,6 +203,8 @@ void DatabaseController::PostData() {
   // The settings that struck an unpaid reward off are this device's own: written again on another device, or later
   // from an older record, they could give the reward a second time.
   for (UnclaimedReward& owed : upload.GameData.unclaimedRewards) owed.marks.clear();
+  // So are the quests' files that a claim is still to reach.
+  upload.GameData.claimedQuests.clear();
   CloudStore::Instance().Write(record.userID, upload.ToJson());
 }
 
