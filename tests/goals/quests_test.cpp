@@ -6,22 +6,25 @@
 #include "engine/core/assets.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/scenes/scene_controller.h"
+#include "game/foundation/scenes/scene_names.h"
 #include "game/goals/quest_controller.h"
+#include "game/menu/daily/daily_calendar.h"
 #include "game/menu/goals/quest_panel_controller.h"
 #include "game/ui/progress_bar.h"
 #include "game/wallet/wallet.h"
 #include "platform/files.h"
 #include "support/game_test.h"
+#include "support/level_test.h"
 
 namespace dravola {
 namespace {
 
 using enum DazozodMessageType;
 
-std::string Definition(int id, int tier, const std::string& counts) {
-  return fmt::format(R"({{"name": "Quest {0}", "id": {0}, "tier": {1}, "rewardThreshold": 2, "coinReward": 100,
+std::string Definition(int id, int tier, const std::string& counts, int threshold = 2) {
+  return fmt::format(R"({{"name": "Quest {0}", "id": {0}, "tier": {1}, "rewardThreshold": {3}, "coinReward": 100,
                          "text": "serve", "picture": "icons/dish", {2}}})",
-                     id, tier, counts);
+                     id, tier, counts, threshold);
 }
 
 const std::string kServed = R"("family": "CommonQuest", "messageType": 151)";
@@ -253,6 +256,67 @@ TEST_F(QuestsWithNoneToDrawTest, TheDrawEndsAndLeavesThatTierOut) {
   OpenPanel();
   EXPECT_TRUE(game->CanTap("quest_2/swap_video"));
   EXPECT_FALSE(game->CanTap("quest_3/swap_video"));
+}
+
+// Progress that the player has seen is on the disk as soon as the record holds what made it, so a kill loses none.
+class QuestProgressTest : public LevelTest {
+ protected:
+  static constexpr LevelId kLevel{2, 2};
+  static constexpr char kWins[] = R"("family": "LevelQuest", "messageType": 2, "questType": 0)";
+  static constexpr char kGold[] = R"("family": "CoinQuest", "messageType": 7)";
+
+  // A win completes the first and moves the second on; the gold that the menu collects for it completes the third.
+  QuestProgressTest() {
+    options.utcOffsetHours = -1;
+    options.extraAssets["goals/quests.json"] =
+        fmt::format("[{},{},{}]", Definition(1, 1, kWins, 1), Definition(2, 2, kWins, 3), Definition(3, 3, kGold, 1));
+  }
+
+  static const Quest& Row(std::size_t index) { return *QuestController::Instance().ActiveQuests().at(index); }
+};
+
+TEST_F(QuestProgressTest, WhatTheQuestsShowedBeforeAKillIsThereAtTheNextStart) {
+  struct Instant {
+    const char* name;
+    std::function<void()> reach;
+    std::vector<std::string> shown;  // each row's progress
+  };
+  const std::vector<Instant> instants{
+      {"on the win panel", [] {}, {"Completed", "1/3"}},
+      {"in the menu, once it has collected the win's gold",
+       [this] {
+         ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("win/continue"); }, 10));
+         game->Tap("win/continue");
+         ASSERT_TRUE(game->WaitUntil([this] { return game->Scene() == scene::kMainMenu; }, 10));
+         ASSERT_TRUE(game->WaitUntil([] { return Row(2).IsCompleted(); }, 10));
+       },
+       {"Completed", "1/3", "Completed"}},
+  };
+  for (const Instant& instant : instants) {
+    SCOPED_TRACE(instant.name);
+    game.reset();
+    options.dataFolder = scratch / instant.name;
+    Reach(kLevel);
+    SeeMenuHints();
+    daily_calendar::RecordClaim();
+    QuestController::Instance().InitiateQuest();
+    game->Wait(1);
+    ASSERT_EQ(QuestController::Instance().ActiveQuests().size(), 3U);
+    StartLevel(kLevel);
+    WinLevel();
+    instant.reach();
+    for (std::size_t row = 0; row < instant.shown.size(); ++row) {
+      ASSERT_EQ(Row(row).Progress().Resolve(), instant.shown[row]) << "quest " << row + 1;
+    }
+
+    StartAgain(Driver::Exit::Kill);
+    game->Wait(1);
+    for (std::size_t row = 0; row < instant.shown.size(); ++row) {
+      EXPECT_EQ(Row(row).Progress().Resolve(), instant.shown[row]) << "quest " << row + 1;
+      EXPECT_FALSE(Row(row).isClaimed) << "quest " << row + 1;
+    }
+    EXPECT_TRUE(QuestController::Instance().HasClaimableQuest());
+  }
 }
 
 using ShippedQuestsTest = GameTest;

@@ -17,6 +17,8 @@ void WireGoals(Game& game) {
 
   auto& quests = game.stage.Services().Add<QuestController>();
   data.questsDue.Connect(quests, [&quests] { quests.InitiateQuest(); });
+  // Whatever the record holds, the quests' files hold the progress it made, so a kill loses none of it.
+  data.saved.Connect(quests, [&quests] { quests.SaveToJson(); });
   SceneController::Instance().switchBegan.Connect(quests, [&quests] { quests.SaveToJson(); });
   game.stage.focusChanged.Connect(quests, [&quests](bool) { quests.SaveToJson(); });
   game.stage.quitting.Connect(quests, [&quests] { quests.SaveToJson(); });

@@ -66,7 +66,12 @@ bool Quest::MeetUnlockRequirement() const {
 
 void Quest::Register() { MessageManager::Instance().AddSubcriber(messageType, *this); }
 void Quest::UnRegister() { MessageManager::Instance().RemoveSubcriber(messageType, *this); }
-void Quest::Handle(const Message& message) { count = SaturatingAdd(count, GainFrom(message)); }
+void Quest::Handle(const Message& message) {
+  const bool wasCompleted = IsCompleted();
+  count = SaturatingAdd(count, GainFrom(message));
+  // The menu shows it as done from now on, so it is written at once rather than at the next save.
+  if (!wasCompleted && IsCompleted()) SaveToJson();
+}
 
 int Quest::GainFrom(const Message& message) const {
   switch (family) {

@@ -107,12 +107,14 @@ void DataController::SaveData(bool postData) {
   if (!IsLoaded()) return;
   gameData.SaveTime = DeviceClock::Instance().LocalNow().ticks;
   WriteRecord();
+  saved.Raise();
   if (postData) uploadDue.Raise();
 }
 
 void DataController::SaveData(GameData record) {
   ReplaceRecord(std::move(record));
   WriteRecord();
+  saved.Raise();
 }
 
 void DataController::ResetData() {

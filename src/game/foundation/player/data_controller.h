@@ -33,6 +33,8 @@ class DataController : public Service<DataController>, public ProgressStore {
 
   // The record was saved by SaveData(true).
   Signal<> uploadDue;
+  // The record was written, by either form of SaveData. What is kept beside it follows it to the disk here.
+  Signal<> saved;
   // With the new balance, just before onDataChange.
   Signal<int> goldChanged;
   // Gold, rubies or experience were set.
