@@ -48,6 +48,21 @@ TEST_F(QuestButtonTest, IsPointedOutOnceAndShowsProgressAfterALevel) {
   EXPECT_FALSE(game->CanTap("hint/target"));
 }
 
+TEST_F(QuestButtonTest, APressWithinHalfASecondOfTheLastOneIsIgnored) {
+  LaunchMenu({2, 1});
+  const Vec2 button = FindOnStage<Node>("quests")->WorldPosition();
+  game->TapAt(button);
+  ASSERT_EQ(Stack(), std::vector{UIType::QuestPanel});
+  game->Back();
+  ASSERT_TRUE(game->WaitUntil([] { return FindOnStage<QuestPanelController>() == nullptr; }, 0.3));
+  game->TapAt(button);
+  game->Wait(0.1);
+  EXPECT_EQ(FindOnStage<QuestPanelController>(), nullptr);
+  game->Wait(0.5);
+  game->TapAt(button);
+  EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
+}
+
 // Whether the quest's card is drawn before the first veil that darkens the screen: a hint's, or a pop-up's dimmer.
 bool IsCardUnderTheVeil(const Quest& quest) {
   DrawList list;

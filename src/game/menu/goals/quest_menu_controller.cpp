@@ -1,5 +1,6 @@
 #include "game/menu/goals/quest_menu_controller.h"
 
+#include "engine/motion/game_time.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/goals/quest_controller.h"
 #include "game/guidance/hints/hint.h"
@@ -12,6 +13,7 @@ namespace dravola {
 namespace {
 
 constexpr float kHintDelay = 1;
+constexpr double kTapGuardSeconds = 0.5;
 
 }  // namespace
 
@@ -61,6 +63,8 @@ void QuestMenuController::RefreshDots() {
 void QuestMenuController::OnClickQuestBtn() {
   QuestController::Instance().newQuestActived = false;
   RefreshDots();
+  if (clickTimeStamp && Time::Now() - *clickTimeStamp < kTapGuardSeconds) return;
+  clickTimeStamp = Time::Now();
   if (!MenuHost::Instance().isRewarding) ShowPopup<QuestPanelController>();
 }
 

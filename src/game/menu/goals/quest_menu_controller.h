@@ -1,6 +1,8 @@
 // The menu's quest button, which appears when the quests are unlocked, and the hint that points it out once.
 #pragma once
 
+#include <optional>
+
 #include "game/ui/side_button.h"
 
 namespace dravola {
@@ -22,6 +24,8 @@ class QuestMenuController : public Node {
 
   SideButton& questBtn;
   Node& newQuestNoti;
+  // When the button last opened the panel, or tried to; a press within half a second of it is ignored.
+  std::optional<double> clickTimeStamp;
 };
 
 }  // namespace dravola
