@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/scene/stage.h"
 #include "game/foundation/ui_controller.h"
 #include "game/guidance/hints/event_manager.h"
@@ -41,6 +43,21 @@ class LevelHints : public LevelTest {
     level.limitType.fill(1);
     level.limit.fill(100);
     level.conditionType.fill(condition);
+  }
+
+  // Plays 2-6 with `dish` on every order, and goes through its hint: the new dish, then `lesson`.
+  void LearnTheFirst(int dish, std::string_view lesson) {
+    ReachWith({2, 6}, {dish});
+    StartLevel({2, 6}, [dish](LevelData& level) {
+      OnTime(level, 0);
+      level.waves.assign(3, "2_2_2");
+      level.foodSpawnPercents.fill(fmt::format("{}_100", dish));
+    });
+    ASSERT_TRUE(Says("new dish"));
+    Dismiss();
+    ASSERT_TRUE(Says(lesson));
+    Dismiss();
+    EXPECT_TRUE(IsPlayBack());
   }
 };
 
@@ -108,32 +125,12 @@ TEST_F(LevelHints, ABrokenConditionIsShownEveryTimeAndTheNoticeGoesByItself) {
 }
 
 TEST_F(LevelHints, TheFirstHotDogTeachesTheRoll) {
-  ReachWith({2, 6}, {kHotDog});
-  StartLevel({2, 6}, [](LevelData& level) {
-    OnTime(level, 0);
-    level.waves.assign(3, "2_2_2");
-    level.foodSpawnPercents.fill("2231_100");
-  });
-  ASSERT_TRUE(Says("new dish"));
-  Dismiss();
-  ASSERT_TRUE(Says("roll"));
-  Dismiss();
-  EXPECT_TRUE(IsPlayBack());
+  LearnTheFirst(kHotDog, "roll");
   EXPECT_NE(FindOnStage<ServePlateController>("hot_dog_plate_1")->ActiveFood(), nullptr);
 }
 
 TEST_F(LevelHints, TheFirstBurgerTeachesThePattiesForTheBunsComeByThemselves) {
-  ReachWith({2, 6}, {kBurger});
-  StartLevel({2, 6}, [](LevelData& level) {
-    OnTime(level, 0);
-    level.waves.assign(3, "2_2_2");
-    level.foodSpawnPercents.fill("2106_100");
-  });
-  ASSERT_TRUE(Says("new dish"));
-  Dismiss();
-  ASSERT_TRUE(Says("patties"));
-  Dismiss();
-  EXPECT_TRUE(IsPlayBack());
+  LearnTheFirst(kBurger, "patties");
   EXPECT_EQ(FindOnStage<Machine>("patty_grill_1")->State(), MachineStates::Working);
 }
 

@@ -24,15 +24,20 @@ class GiftCode : public MenuTest {
     game->Type("SOUP");
   }
 
+  // Claims the one gift of `pack` from its pop-up, and answers the record from before.
+  GameData ClaimGift(const std::string& pack) {
+    TypeCode({Gift(pack)});
+    GameData before = DataController::Instance().GetGameData();
+    Press("gift_code/claim");
+    Press("reward/claim");
+    return before;
+  }
+
   std::optional<LoopbackServer> server;
 };
 
 TEST_F(GiftCode, AGoodCodeHandsItsGiftToTheRewardPopup) {
-  TypeCode({Gift(R"({"GoldAmount":100,"RubyAmount":5,"ItemId":[101000],"ItemAmount":[2]})")});
-  const GameData before = DataController::Instance().GetGameData();
-  Press("gift_code/claim");
-  Press("reward/claim");
-
+  const GameData before = ClaimGift(R"({"GoldAmount":100,"RubyAmount":5,"ItemId":[101000],"ItemAmount":[2]})");
   const GameData& after = DataController::Instance().GetGameData();
   EXPECT_EQ(after.gold, before.gold + 100);
   EXPECT_EQ(after.ruby, before.ruby + 5);
@@ -41,11 +46,8 @@ TEST_F(GiftCode, AGoodCodeHandsItsGiftToTheRewardPopup) {
 }
 
 TEST_F(GiftCode, AnUnknownItemOrAnAmountNoStockCanHoldIsLeftOutOfTheGift) {
-  TypeCode({Gift(R"({"GoldAmount":100,"ItemId":[424242,101000,100000,"x"],"ItemAmount":[1,2,5000000000,1]})")});
-  const GameData before = DataController::Instance().GetGameData();
-  Press("gift_code/claim");
-  Press("reward/claim");
-
+  const GameData before =
+      ClaimGift(R"({"GoldAmount":100,"ItemId":[424242,101000,100000,"x"],"ItemAmount":[1,2,5000000000,1]})");
   const GameData& after = DataController::Instance().GetGameData();
   EXPECT_EQ(after.gold, before.gold + 100);
   EXPECT_EQ(after.GetItemQuantity(ItemType::Pudding), before.GetItemQuantity(ItemType::Pudding) + 2);

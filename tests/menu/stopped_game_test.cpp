@@ -157,6 +157,13 @@ TEST_F(StoppedMenu, AShownRewardIsPaidOnceWhenTheGameStopsBeforeTheClaim) {
     std::function<Reward()> reward;
     std::function<bool()> givesAgain;
   };
+  const auto completeRestaurant = [this] {
+    PreparePlayer({1, 15});
+    Open();
+    Press("key_box");
+  };
+  const auto restaurantReward = [] { return Reward{.rubies = 40, .energyMinutes = 30}; };
+  const auto restaurantGivesAgain = [] { return !Data().HasRestaurantRewarded(1); };
   const std::vector<Giver> givers{
       {"the daily reward",
        [this] {
@@ -168,25 +175,15 @@ TEST_F(StoppedMenu, AShownRewardIsPaidOnceWhenTheGameStopsBeforeTheClaim) {
        [this] { ASSERT_TRUE(game->CanTap("reward/claim")); },
        [] { return daily_calendar::RewardOf(daily_calendar::WeekEntries().at(0)); },
        [] { return DailyRewardController::CanClaimReward(); }},
-      {"a completed restaurant, before its pop-up opens",
-       [this] {
-         PreparePlayer({1, 15});
-         Open();
-         Press("key_box");
-       },
+      {"a completed restaurant, before its pop-up opens", completeRestaurant,
        [this] {
          ASSERT_TRUE(game->WaitUntil([] { return Data().HasRestaurantRewarded(1); }, 5));
          EXPECT_FALSE(game->CanTap("reward/claim"));
        },
-       [] { return Reward{.rubies = 40, .energyMinutes = 30}; }, [] { return !Data().HasRestaurantRewarded(1); }},
-      {"a completed restaurant, on its pop-up",
-       [this] {
-         PreparePlayer({1, 15});
-         Open();
-         Press("key_box");
-       },
-       [this] { ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("reward/claim"); }, 5)); },
-       [] { return Reward{.rubies = 40, .energyMinutes = 30}; }, [] { return !Data().HasRestaurantRewarded(1); }},
+       restaurantReward, restaurantGivesAgain},
+      {"a completed restaurant, on its pop-up", completeRestaurant,
+       [this] { ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("reward/claim"); }, 5)); }, restaurantReward,
+       restaurantGivesAgain},
   };
   for (const Giver& giver : givers) {
     SCOPED_TRACE(giver.name);

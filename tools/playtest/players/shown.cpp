@@ -11,6 +11,7 @@
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "game/foundation/catalogue/level_data_controller.h"
+#include "game/foundation/catalogue/level_id.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/record/game_data.h"
 #include "game/level/panels/win_panel_controller.h"
@@ -22,9 +23,6 @@
 
 namespace dravola {
 namespace {
-
-// Event restaurants keep their wins in a store of their own.
-constexpr int kFirstEventChapter = 51;
 
 int StageOf(const GameData& record, int chapter, int level) {
   for (const LevelState& state : record.levelStates) {
@@ -66,7 +64,8 @@ void Witness::Look(const std::string& command) {
 
 void Witness::LookAtWin(WinPanelController& panel) {
   const auto& level = LevelDataController::Instance().currentLevel;
-  if (!level || level->chapter >= kFirstEventChapter) return;
+  // Event restaurants keep their wins in a store of their own.
+  if (!level || IsEventChapter(level->chapter)) return;
   if (win.Get() != &panel) {
     win = &panel;
     ++wins;
