@@ -152,6 +152,17 @@ TEST(InterstitialPacing, SkipsEarlyLevelsAndMomentsAndKeepsItsGap) {
   EXPECT_EQ(run(2, 1, AdMoment::Win, 151), "..X..X");
 }
 
+// A class may show none at a pause, and the next class count on the pauses that went by.
+TEST(InterstitialPacing, PausesCountWhereNoneMayShow) {
+  InterstitialPacing pacing;
+  pacing.condition.PauseCount = -1;
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(pacing.Allows(2, 1, AdMoment::Pause, 0));
+  pacing.condition.PauseCount = 3;
+  std::string shown;
+  for (int i = 0; i < 5; ++i) shown += pacing.Allows(2, 1, AdMoment::Pause, 0) ? 'X' : '.';
+  EXPECT_EQ(shown, "X...X");
+}
+
 TEST_F(Adverts, PayersAndThoseWhoWatchedForItAreSparedInterstitials) {
   const auto isAllowed = [] { return Ads().CanShowIntersAds(2, 1, AdMoment::Win); };
   EXPECT_TRUE(isAllowed());

@@ -1,5 +1,7 @@
 #include "game/online/adverts/interstitial_pacing.h"
 
+#include "game/foundation/numbers.h"
+
 namespace dravola {
 namespace {
 
@@ -21,7 +23,12 @@ bool InterstitialPacing::Allows(int chap, int level, AdMoment moment, double gam
 bool InterstitialPacing::IsDue(AdMoment moment) {
   switch (moment) {
     case AdMoment::Pause:
-      return condition.PauseCount != kNeverAtPause && HasSkippedEnough(pauseCount, condition.PauseCount);
+      // A class that never shows one at a pause still counts the pauses, for a class that may.
+      if (condition.PauseCount == kNeverAtPause) {
+        pauseCount = SaturatingAdd(pauseCount, 1);
+        return false;
+      }
+      return HasSkippedEnough(pauseCount, condition.PauseCount);
     case AdMoment::Win:
       return HasSkippedEnough(winCount, condition.WinCount);
     case AdMoment::Fail:
