@@ -166,6 +166,25 @@ TEST_F(LevelPanels, AReplayCostsOneEnergyAndAlwaysHasItsInterstitial) {
   WaitForMenu();
 }
 
+// The replay keeps no pace between interstitials, but one who paid for none, or watched for a rest, has none there.
+TEST_F(LevelPanels, AReplaySparesThoseWhoPaidOrWatchedForNoInterstitials) {
+  const std::vector<std::pair<std::string, std::function<void()>>> spared{
+      {"bought", [] { Data().SetRemoveAds(1); }},
+      {"watched", [] { AdsController::Instance().OnWatchAdsCompleted(kNoInterstitialPlacement); }}};
+  Start();
+  for (const auto& [how, spare] : spared) {
+    SCOPED_TRACE(how);
+    LoseLevel();
+    spare();
+    Data().SetEnergy(3);
+    Press("lose/replay");
+    EXPECT_FALSE(FindOnStage<Node>("advert"));
+    WaitForReplay();
+    EXPECT_EQ(Data().Energy(), 2);
+    Data().SetRemoveAds(0);
+  }
+}
+
 // A run whose boxes have all been claimed may still be on, for a stored count past the last box.
 TEST_F(LevelPanels, TheHarvestBlockShowsOnlyWhileABoxIsStillToCome) {
   for (const auto& [claimed, isShown] : {std::pair{2, true}, {3, false}, {7, false}}) {

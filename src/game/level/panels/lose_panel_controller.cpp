@@ -70,9 +70,13 @@ void LosePanelController::OnClickReplay() {
   Replay();
 }
 
-// The rules that space interstitials out are not asked here.
+// The rules that space interstitials out are not asked here; but a player who bought their removal, or watched a video
+// for a rest from them, has none before another go either.
 void LosePanelController::Replay() {
-  AdsController::Instance().ShowInterstitial(Guard([] { PayAndReplay(ActiveScene().name); }), "lose_panel_replay");
+  auto replay = Guard([] { PayAndReplay(ActiveScene().name); });
+  AdsController& ads = AdsController::Instance();
+  if (ads.IsFreeOfInterstitials()) return replay();
+  ads.ShowInterstitial(std::move(replay), "lose_panel_replay");
 }
 
 void LosePanelController::OnClickUpgrade() {

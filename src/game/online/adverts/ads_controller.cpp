@@ -116,9 +116,12 @@ void AdsController::OfferInterstitial(int chap, int level, AdMoment moment, cons
 
 bool AdsController::CanShowIntersAds(int chap, int level, AdMoment moment) {
   const float moneyThreshold = PlayerClassifyController::Instance().playerClassifyData.moneyThreshold;
-  const bool isSpared = DataController::Instance().RemoveAds() == 1 || !CanShowAds(kNoInterstitialPlacement) ||
-                        Settings::Instance().GetFloat(stored::kIapValue) >= moneyThreshold;
+  const bool isSpared = IsFreeOfInterstitials() || Settings::Instance().GetFloat(stored::kIapValue) >= moneyThreshold;
   return !isSpared && pacing.Allows(chap, level, moment, Time::Now());
+}
+
+bool AdsController::IsFreeOfInterstitials() {
+  return DataController::Instance().RemoveAds() == 1 || !CanShowAds(kNoInterstitialPlacement);
 }
 
 void AdsController::ShowInterstitial(Callback onIntersAdsClosed, const std::string& namePlace) {

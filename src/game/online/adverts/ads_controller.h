@@ -57,6 +57,8 @@ class AdsController : public Service<AdsController> {
 
   // Not a plain question: a refusal counts a skipped moment, and a pass starts that count again.
   bool CanShowIntersAds(int chap, int level, AdMoment moment);
+  // The player bought their removal, or watched a video for a rest from them that still runs.
+  bool IsFreeOfInterstitials();
   // Applies none of the rules. The callback runs once: when the advert closes, or at once when none is shown.
   void ShowInterstitial(Callback onIntersAdsClosed, const std::string& namePlace);
   // Starts the gap between two interstitials again.
