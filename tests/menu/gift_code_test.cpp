@@ -56,11 +56,26 @@ TEST_F(GiftCode, AnUnknownItemOrAnAmountNoStockCanHoldIsLeftOutOfTheGift) {
   EXPECT_TRUE(Logged("424242 is not a booster"));
 }
 
+// The back end has spent the code by now, so a line that the record cannot hold costs only itself.
+TEST_F(GiftCode, ALineTheRecordCannotHoldIsLeftOutAndTheRestGranted) {
+  const GameData before = ClaimGift(R"({"GoldAmount":5000000000,"RubyAmount":5,"UnlimitedEnergyTime":3000000000,)"
+                                    R"("ItemId":[101000,100000],"ItemAmount":[2]})");
+  const GameData& after = DataController::Instance().GetGameData();
+  EXPECT_EQ(after.gold, before.gold);
+  EXPECT_EQ(after.ruby, before.ruby + 5);
+  EXPECT_EQ(after.unlimitedEnergyTime, before.unlimitedEnergyTime);
+  EXPECT_EQ(after.GetItemQuantity(ItemType::Pudding), before.GetItemQuantity(ItemType::Pudding) + 2);
+  EXPECT_EQ(after.GetItemQuantity(ItemType::Anti_OverCook), before.GetItemQuantity(ItemType::Anti_OverCook));
+  EXPECT_TRUE(Logged("GoldAmount"));
+  EXPECT_TRUE(Logged("UnlimitedEnergyTime"));
+  EXPECT_TRUE(Logged("2 ids and 1 amounts"));
+}
+
 TEST_F(GiftCode, FaultyRepliesGrantNothingAndTheFifthClosesThePopup) {
   const std::vector<Reply> replies{{200, R"({"result":{}})"},
-                                   Gift(R"({"GoldAmount":9,"ItemId":[101000,100000],"ItemAmount":[2]})"),
                                    Gift(R"({"GoldAmount":9,"RubyAmount":-5})"),
-                                   Gift(R"({"ItemId":[100400],"ItemAmount":[-2]})"),
+                                   Gift(R"({"GoldAmount":-5000000000,"RubyAmount":5})"),
+                                   Gift(R"({"GoldAmount":9,"ItemId":[101000,100400],"ItemAmount":[1,-2]})"),
                                    {401}};
   TypeCode(replies);
   const int gold = DataController::Instance().Gold();

@@ -8,19 +8,48 @@
 namespace dravola {
 namespace {
 
+// An amount below zero is no gift at all: the whole reply is turned down.
+void RefuseNegative(const Field& json) {
+  bool isNegative = false;
+  try {
+    isNegative = json.Exists() && json.As<double>() < 0;
+  } catch (const DataError&) {
+    // Not a number: the line is left out where it is read.
+  }
+  if (isNegative) json.Fail("expected no negative amount");
+}
+
 int ReadAmount(const Field& json) { return json.Exists() ? ReadBetween(json, 0) : 0; }
+
+// The back end has spent the code by the time it answers, so a line that the record cannot hold costs the player only
+// that line.
+int ReadBalance(const Field& json) {
+  RefuseNegative(json);
+  try {
+    return ReadAmount(json);
+  } catch (const DataError& error) {
+    log::Warning("The gift leaves a line out: {}", error.what());
+    return 0;
+  }
+}
 
 }  // namespace
 
 GiftCodeRespone GiftCodeRespone::Parse(std::string_view reply, std::span<const int> boosters) {
   const Field pack = Field::Parse(reply, "gift code reply")["result"]["gift"];
-  Reward gift{ReadAmount(pack["GoldAmount"]), ReadAmount(pack["RubyAmount"]), ReadAmount(pack["UnlimitedEnergyTime"])};
+  Reward gift{ReadBalance(pack["GoldAmount"]), ReadBalance(pack["RubyAmount"]),
+              ReadBalance(pack["UnlimitedEnergyTime"])};
 
   const std::vector<Field> ids = pack["ItemId"].Items();
   const std::vector<Field> amounts = pack["ItemAmount"].Items();
-  if (ids.size() != amounts.size()) pack["ItemAmount"].Fail("expected an amount for each item");
+  std::ranges::for_each(amounts, RefuseNegative);
+  const std::size_t lines = std::min(ids.size(), amounts.size());
+  if (ids.size() != amounts.size()) {
+    log::Warning("The gift leaves out the items past the first {}: it lists {} ids and {} amounts", lines, ids.size(),
+                 amounts.size());
+  }
   // One bad line costs the player only that line; an unknown id would stay in the record for good.
-  for (std::size_t i = 0; i < ids.size(); ++i) {
+  for (std::size_t i = 0; i < lines; ++i) {
     try {
       const int id = ids[i].As<int>();
       if (std::ranges::find(boosters, id) == boosters.end()) ids[i].Fail(fmt::format("{} is not a booster", id));

@@ -11,8 +11,9 @@ namespace dravola {
 struct GiftCodeRespone {
   Reward gift;
 
-  // Throws DataError for a reply that is malformed, holds no gift, or has unmatched lists or negative amounts. An
-  // item that is not one of `boosters`, or whose amount a stock cannot hold, is left out of the gift and logged.
+  // Throws DataError for a reply that is malformed, holds no gift, or has a negative amount. A line that the record
+  // cannot hold is left out of the gift and logged: gold, rubies or minutes past its range, an item that is not one of
+  // `boosters` or whose amount a stock cannot hold, and an id or an amount without its partner.
   static GiftCodeRespone Parse(std::string_view reply, std::span<const int> boosters);
 };
 
