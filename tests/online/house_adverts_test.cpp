@@ -122,6 +122,29 @@ TEST_F(HouseAdverts, TheListedCreativesTakeNoMoreThanTheirRoom) {
   EXPECT_TRUE(Files::Instance().Has("c.png") && Files::Instance().Has("d.png"));
 }
 
+// Only the files that the kept list named go, from where they were kept: never one of the game's own by that name.
+TEST_F(HouseAdverts, TheCreativesOfCampaignsNoLongerListedAreRemoved) {
+  StartWith(Listing(1, {{1, "a.png"}, {5, "b.png"}, {1, "profile_pic.png"}}));
+  ASSERT_TRUE(Files::Instance().Has("a.png") && Files::Instance().Has("creatives/profile_pic.png"));
+  for (const char* own : {"profile_pic.png", "mine.png"}) Files::Instance().Write(own, "ours");
+
+  StartWith(Listing(2, {{5, "b.png"}, {5, "c.png"}}));
+  EXPECT_FALSE(Files::Instance().Has("a.png"));
+  EXPECT_FALSE(Files::Instance().Has("creatives/profile_pic.png"));
+  for (const char* kept : {"b.png", "c.png", "profile_pic.png", "mine.png"}) {
+    EXPECT_TRUE(Files::Instance().Has(kept)) << kept;
+  }
+}
+
+TEST(AdsCampaignCollection, AMistypedCodeCostsOnlyItself) {
+  for (const char* code : {R"("ok")", "1.5", "5000000000", "[]"}) {
+    const AdsCampaignCollection list =
+        AdsCampaignCollection::Parse(fmt::format(R"({{"code":{},"result":[{{"id":"c1"}}]}})", code), "list");
+    EXPECT_EQ(list.code, 0) << code;
+    EXPECT_EQ(list.result.size(), 1) << code;
+  }
+}
+
 TEST_F(HouseAdverts, ACreativeNeverReplacesOrReadsOneOfTheGamesFiles) {
   LaunchEmpty();
   WinUpTo({1, 1});

@@ -48,6 +48,16 @@ AdsCampaign ReadCampaign(const Field& field) {
   return campaign;
 }
 
+// The code is kept but means nothing to us, so a mistyped one costs only itself.
+int ReadCode(const Field& field) {
+  try {
+    return field.Or(0);
+  } catch (const DataError& error) {
+    log::Warning("The campaign list's code is left out: {}", error.what());
+    return 0;
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> AdsElement::GetAdsPath() const {
@@ -70,7 +80,7 @@ bool AdsCampaign::IsCampaignCached() const { return std::ranges::all_of(arrImage
 AdsCampaignCollection AdsCampaignCollection::Parse(std::string_view text, std::string source) {
   const Field root = Field::Parse(text, std::move(source));
   if (!root["result"].IsList()) root["result"].Fail("expected a list");
-  AdsCampaignCollection collection{root["code"].Or(0), {}};
+  AdsCampaignCollection collection{ReadCode(root["code"]), {}};
   for (const Field& campaign : root["result"].Items()) {
     try {
       collection.result.push_back(ReadCampaign(campaign));

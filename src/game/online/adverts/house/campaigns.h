@@ -42,7 +42,7 @@ struct AdsCampaignCollection {
   std::vector<AdsCampaign> result;
 
   // Throws DataError for a text without a "result" list. A campaign or a creative with a field of the wrong kind, or
-  // a creative whose name is not a plain file name, is left out and logged.
+  // a creative whose name is not a plain file name, is left out and logged; so is a code of the wrong kind.
   static AdsCampaignCollection Parse(std::string_view text, std::string source);
   std::string ToText() const;
 

@@ -34,6 +34,17 @@ std::size_t CacheBytes() {
   return set.empty() ? kDefaultCacheBytes : std::strtoull(set.c_str(), nullptr, 10);
 }
 
+// Where the creatives of these campaigns are kept, for those that may be kept at all.
+std::set<std::string> CreativePaths(const AdsCampaignCollection& campaigns) {
+  std::set<std::string> paths;
+  for (const AdsCampaign& campaign : campaigns.result) {
+    for (const AdsElement& creative : campaign.arrImages) {
+      if (const auto path = creative.GetAdsPath()) paths.insert(*path);
+    }
+  }
+  return paths;
+}
+
 bool ReportUnsupported(std::string_view operation) {
   log::Warning("House adverts do not support {}", operation);
   return false;
@@ -76,6 +87,8 @@ void ZarnAdsController::OnCampaigns(const HttpReply& reply) {
     std::ranges::copy_if(campaign.arrImages, std::back_inserter(toDownload),
                          [](const AdsElement& creative) { return creative.GetAdsPath().has_value(); });
   }
+  // Before the kept list goes, so that no creative of it is ever left behind unknown.
+  RemoveUnlistedCreatives(fetched);
   campaigns = std::move(fetched);
   WriteSaveFile(kCacheFile, campaigns.ToText());
   CacheNextElement();
@@ -100,13 +113,18 @@ void ZarnAdsController::CacheNextElement() {
                         Guard(onReply));
 }
 
-std::size_t ZarnAdsController::CachedBytesBeside(const AdsElement& creative) const {
-  std::set<std::string> paths;
-  for (const AdsCampaign& campaign : campaigns.result) {
-    for (const AdsElement& kept : campaign.arrImages) {
-      if (const auto path = kept.GetAdsPath()) paths.insert(*path);
-    }
+// Only the files that the kept list names are ours to remove: a name from the server is never followed anywhere else.
+void ZarnAdsController::RemoveUnlistedCreatives(const AdsCampaignCollection& listed) const {
+  const std::set<std::string> named = CreativePaths(listed);
+  for (const std::string& path : CreativePaths(campaigns)) {
+    if (named.contains(path) || !Files::Instance().Has(path)) continue;
+    log::Info("The creative {} is no longer listed", path);
+    Files::Instance().Remove(path);
   }
+}
+
+std::size_t ZarnAdsController::CachedBytesBeside(const AdsElement& creative) const {
+  std::set<std::string> paths = CreativePaths(campaigns);
   paths.erase(creative.GetAdsPath().value_or(""));
   std::size_t bytes = 0;
   for (const std::string& path : paths) bytes += Files::Instance().SizeOf(path).value_or(0);

@@ -1,5 +1,6 @@
-// The client of our campaign server. At start it fetches the running campaigns and downloads the creatives that it
-// lacks; it reports which are shown and clicked, and can show them as full-screen adverts.
+// The client of our campaign server. At start it fetches the running campaigns, downloads the creatives that it
+// lacks and removes those that are no longer listed; it reports which are shown and clicked, and can show them as
+// full-screen adverts.
 #pragma once
 
 #include <deque>
@@ -41,6 +42,8 @@ class ZarnAdsController : public Service<ZarnAdsController> {
   void FetchCampaigns();
   void OnCampaigns(const HttpReply& reply);
   void CacheNextElement();
+  // Removes the files of the kept creatives that `listed` does not name.
+  void RemoveUnlistedCreatives(const AdsCampaignCollection& listed) const;
   // What the files of the listed creatives other than this one take.
   std::size_t CachedBytesBeside(const AdsElement& creative) const;
   std::vector<AdsElement> Images() const;
