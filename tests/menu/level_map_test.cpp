@@ -1,6 +1,7 @@
 #include "game/menu/levels/level_selector_controller.h"
 #include "game/menu/levels/level_start.h"
 #include "game/menu/restaurant/gold_gift.h"
+#include "game/online/adverts/ads_controller.h"
 #include "game/shop/upgrade_with_ruby_panel.h"
 #include "game/wallet/wallet.h"
 #include "platform/settings.h"
@@ -229,9 +230,11 @@ TEST_F(LevelMapTest, OnlyAWatchedVideoDrawsABoosterAndNeverAChosenOne) {
   game->Wait(1);
   EXPECT_EQ(Events("ads_viewed"), std::vector<std::string>{R"({"source":"freebooster"})"}) << "logged for the asking";
   EXPECT_TRUE(game->CanTap("levels/play"));
+  EXPECT_TRUE(AdsController::Instance().CanShowAds("freeBooster")) << "a video cut short is not counted";
 
   Press("free_booster");
   WatchAdvert();
+  EXPECT_FALSE(AdsController::Instance().CanShowAds("freeBooster")) << "counted, so its cooldown runs";
   game->Back();
   ASSERT_TRUE(game->WaitUntil([this] { return game->Scene() == "Restaurant1"; }));
   EXPECT_EQ(Levels().freeItems, std::vector{ItemType::AutoServe});
