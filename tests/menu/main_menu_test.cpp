@@ -160,6 +160,40 @@ TEST_F(MainMenu, TheZoneAndTheSignpostFollowTheKeys) {
   }
 }
 
+// The pass's and the harvest's "go" buttons: the restaurant before the next to unlock, or that next one when it ends
+// a zone, and never past the zone's last.
+TEST_F(MainMenu, TheGoButtonsLeadBeforeTheNextRestaurantOrToTheOneThatEndsAZone) {
+  struct Case {
+    LevelId reached;
+    int next;
+    std::array<int, zones::kCount> goTo;  // in each zone
+  };
+  PreparePlayer();
+  for (const Case& c : {Case{{2, 25}, 3, {2, 2, 2}},
+                        {{5, 39}, 6, {6, 6, 6}},
+                        {{6, 40}, 8, {6, 7, 7}},
+                        {{9, 29}, 10, {6, 10, 10}},
+                        {{9, 30}, 11, {6, 10, 10}}}) {
+    WinUpTo(c.reached);
+    ASSERT_EQ(zones::NextRestaurantToUnlock(), c.next) << c.reached.chapter << "-" << c.reached.level;
+    for (int zone = 0; zone < zones::kCount; ++zone) {
+      EXPECT_EQ(zones::RestaurantToGoTo(zone), c.goTo[zone]) << c.next << " in zone " << zone;
+    }
+  }
+  FinishGame();
+  EXPECT_EQ(zones::RestaurantToGoTo(2), 13);
+
+  // From the menu, a locked one opens its unlock pop-up.
+  options.dataFolder = scratch / "another";
+  PreparePlayer({5, 39});
+  Settings::Instance().SetInt(zones::kZoneIndexKey, 0);
+  EnterMenu();
+  Menu().OnOpenMaxResInZone();
+  game->Wait(1);
+  EXPECT_EQ(Stack(), std::vector{UIType::RestaurantUnlockPanel});
+  EXPECT_TRUE(Shows("You have 164/165 keys."));
+}
+
 // The maps say which restaurants each zone holds, so a new restaurant needs no code.
 TEST_F(MainMenu, AZoneHoldsWhatItsMapPlaces) {
   LaunchEmpty();

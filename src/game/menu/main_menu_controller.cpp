@@ -49,7 +49,7 @@ MainMenuController::MainMenuController(Node& root)
       map(root.Add<RestaurantCollection>(zones::Settle())),
       docks{&root.Add<Dock>(Dock::Place::Left), &root.Add<Dock>(Dock::Place::Right),
             &root.Add<Dock>(Dock::Place::BottomLeft), &root.Add<Dock>(Dock::Place::BottomRight)},
-      maxUnlockedResInZone(zones::FurthestRestaurant(map.Zone())) {}
+      maxUnlockedResInZone(zones::RestaurantToGoTo(map.Zone())) {}
 
 void MainMenuController::Start() {
   AudioController::Instance().PlayMusic("menu", true);
