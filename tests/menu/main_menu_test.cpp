@@ -7,6 +7,7 @@
 #include "game/guidance/hints/hint_ids.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/map/restaurant_collection.h"
+#include "game/menu/zones/island_panel_controller.h"
 #include "game/menu/zones/zone_introduction.h"
 #include "game/menu/zones/zones.h"
 #include "game/online/adverts/house/house_advert_views.h"
@@ -222,6 +223,35 @@ TEST_F(MainMenu, OnlyAnIslandThatIsBuiltAndUnlockedCanBeEntered) {
   ASSERT_TRUE(Reaches(scene::kMainMenu));
   EXPECT_TRUE(game->CanTap("restaurant_7"));
   EXPECT_EQ(Data().currentChapter, 0);
+}
+
+// The key count stays on an island until the player has more keys than it wants: with just enough, it shows the count
+// and the open look.
+TEST_F(MainMenu, AnIslandShowsItsKeysUntilThereAreMoreThanItWants) {
+  struct Case {
+    LevelId reached;
+    const char* count;  // empty for none
+    bool looksOpen;
+  };
+  PreparePlayer();
+  for (const Case& c : {Case{{6, 39}, "204/205", false}, {{6, 40}, "205/205", true}, {{7, 1}, "", true}}) {
+    WinUpTo(c.reached);
+    auto& island = ActiveScene().Add<IslandElement>(1, [] {});
+    game->Step();
+    const auto pictures = island.FindAll<Image>();
+    const auto shows = [&pictures](std::string_view name) {
+      return std::ranges::any_of(pictures, [name](const Image* image) { return image->PictureName() == name; });
+    };
+    SCOPED_TRACE(c.reached.level);
+    EXPECT_EQ(Shows("/205"), *c.count != '\0');
+    if (*c.count != '\0') {
+      EXPECT_TRUE(Shows(c.count));
+    }
+    EXPECT_EQ(shows("icons/lock"), !c.looksOpen);
+    EXPECT_EQ(std::ranges::any_of(pictures, [](const Image* image) { return image->grey; }), !c.looksOpen);
+    island.Destroy();
+    game->Step();
+  }
 }
 
 TEST_F(MainMenu, ADockSkipsHiddenButtonsAndKeepsACrowdOnScreen) {
