@@ -205,10 +205,13 @@ TEST_F(LevelMapTest, TheLastKeyFliesIntoTheBoxWhichOpensOntoTheNextStep) {
 TEST_F(LevelMapTest, TheLastBoxCompletesTheRestaurant) {
   PreparePlayer({1, 15});
   Open();
+  Settings::Instance().SetInt(stored::kDeclinedTopUp, 1);
   Press("key_box");
   game->Wait(4);
   EXPECT_TRUE(Data().HasRestaurantRewarded(1));
   EXPECT_EQ(Stack(), std::vector{UIType::RewardPanel});
+  // The panel's close uses up a turned-down top-up, though no gold gift is offered over the reward.
+  EXPECT_EQ(Settings::Instance().GetInt(stored::kDeclinedTopUp), 0);
 }
 
 TEST_F(LevelMapTest, AnExtraJobStaysPlayableAndItsButtonFindsIt) {

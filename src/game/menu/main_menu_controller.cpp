@@ -94,7 +94,9 @@ void MainMenuController::OpenDetailPanel(DetailTab tab) {
   auto& panel = ShowPopup<DetailPanelController>(tab);
   panel.Add<RestaurantHints>(panel);
   panel.restaurantCompleted.Connect(*this, [this] {
+    // No gold gift over the completion's reward; the close still uses up a turned-down top-up, as every close does.
     StopTweens(kGoldGiftCall);
+    if (!hasShowFreeCoin) TakeDeclinedTopUp();
     UnlockResAndCollectReward();
   });
   panel.closed.Connect(*this, [this] { After(kGoldGiftDelay, [this] { OfferGoldGift(); }).Key(kGoldGiftCall); });
