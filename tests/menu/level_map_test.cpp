@@ -1,3 +1,5 @@
+#include "game/foundation/record/time_stamp.h"
+#include "game/menu/levels/detail/level_select_helper.h"
 #include "game/menu/levels/level_selector_controller.h"
 #include "game/menu/levels/level_start.h"
 #include "game/menu/restaurant/gold_gift.h"
@@ -214,6 +216,21 @@ TEST_F(LevelMapTest, TheLastBoxCompletesTheRestaurant) {
   EXPECT_EQ(Settings::Instance().GetInt(stored::kDeclinedTopUp), 0);
 }
 
+// The box notes the extra job of the furthest level that the player has reached.
+TEST_F(LevelMapTest, TheBoxNotesAnExtraJobOnceItIsReached) {
+  const int job = 20;
+  PreparePlayer({2, job - 1});
+  ASSERT_EQ(Data().ExtraJobData.GetExtraJobId(2), job);
+  Open();
+  EXPECT_FALSE(Settings::Instance().HasKey("extra_key220"));
+  EXPECT_FALSE(Settings::Instance().HasKey("extra_key219"));
+
+  WinUpTo({2, job});
+  Panel().ShowTab(DetailTab::Levels);
+  game->Wait(1);
+  EXPECT_EQ(Settings::Instance().GetInt("extra_key220"), 1);
+}
+
 TEST_F(LevelMapTest, AnExtraJobStaysPlayableAndItsButtonFindsIt) {
   PreparePlayer({2, 28});
   const int job = Data().ExtraJobData.GetExtraJobId(2);
@@ -259,7 +276,9 @@ TEST_F(LevelMapTest, TheChefsAdviceLeadsToAnUpgradeWithinReach) {
   PreparePlayer({1, 7});
   Data().SetRuby(50);
   Open();
+  EXPECT_FALSE(Settings::Instance().HasKey(LevelSelectHelper::kHelperTimestamp));
   ExpectClosable("advice", "helper/close", UIType::ItemMessagePanel);
+  EXPECT_NEAR(Settings::Instance().GetFloat(LevelSelectHelper::kHelperTimestamp), UtcStamp(), 120);
   Press("advice");
   Press("helper/follow");
   EXPECT_EQ(Panel().ShownTab(), DetailTab::Machines);
