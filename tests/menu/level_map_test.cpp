@@ -1,6 +1,9 @@
+#include "game/foundation/record/time_stamp.h"
+#include "game/menu/levels/detail/level_select_helper.h"
 #include "game/menu/levels/level_selector_controller.h"
 #include "game/menu/levels/level_start.h"
 #include "game/menu/restaurant/gold_gift.h"
+#include "game/online/adverts/ads_controller.h"
 #include "game/shop/upgrade_with_ruby_panel.h"
 #include "game/wallet/wallet.h"
 #include "platform/settings.h"
@@ -204,10 +207,28 @@ TEST_F(LevelMapTest, TheLastKeyFliesIntoTheBoxWhichOpensOntoTheNextStep) {
 TEST_F(LevelMapTest, TheLastBoxCompletesTheRestaurant) {
   PreparePlayer({1, 15});
   Open();
+  Settings::Instance().SetInt(stored::kDeclinedTopUp, 1);
   Press("key_box");
   game->Wait(4);
   EXPECT_TRUE(Data().HasRestaurantRewarded(1));
   EXPECT_EQ(Stack(), std::vector{UIType::RewardPanel});
+  // The panel's close uses up a turned-down top-up, though no gold gift is offered over the reward.
+  EXPECT_EQ(Settings::Instance().GetInt(stored::kDeclinedTopUp), 0);
+}
+
+// The box notes the extra job of the furthest level that the player has reached.
+TEST_F(LevelMapTest, TheBoxNotesAnExtraJobOnceItIsReached) {
+  const int job = 20;
+  PreparePlayer({2, job - 1});
+  ASSERT_EQ(Data().ExtraJobData.GetExtraJobId(2), job);
+  Open();
+  EXPECT_FALSE(Settings::Instance().HasKey("extra_key220"));
+  EXPECT_FALSE(Settings::Instance().HasKey("extra_key219"));
+
+  WinUpTo({2, job});
+  Panel().ShowTab(DetailTab::Levels);
+  game->Wait(1);
+  EXPECT_EQ(Settings::Instance().GetInt("extra_key220"), 1);
 }
 
 TEST_F(LevelMapTest, AnExtraJobStaysPlayableAndItsButtonFindsIt) {
@@ -229,9 +250,11 @@ TEST_F(LevelMapTest, OnlyAWatchedVideoDrawsABoosterAndNeverAChosenOne) {
   game->Wait(1);
   EXPECT_EQ(Events("ads_viewed"), std::vector<std::string>{R"({"source":"freebooster"})"}) << "logged for the asking";
   EXPECT_TRUE(game->CanTap("levels/play"));
+  EXPECT_TRUE(AdsController::Instance().CanShowAds("freeBooster")) << "a video cut short is not counted";
 
   Press("free_booster");
   WatchAdvert();
+  EXPECT_FALSE(AdsController::Instance().CanShowAds("freeBooster")) << "counted, so its cooldown runs";
   game->Back();
   ASSERT_TRUE(game->WaitUntil([this] { return game->Scene() == "Restaurant1"; }));
   EXPECT_EQ(Levels().freeItems, std::vector{ItemType::AutoServe});
@@ -253,7 +276,9 @@ TEST_F(LevelMapTest, TheChefsAdviceLeadsToAnUpgradeWithinReach) {
   PreparePlayer({1, 7});
   Data().SetRuby(50);
   Open();
+  EXPECT_FALSE(Settings::Instance().HasKey(LevelSelectHelper::kHelperTimestamp));
   ExpectClosable("advice", "helper/close", UIType::ItemMessagePanel);
+  EXPECT_NEAR(Settings::Instance().GetFloat(LevelSelectHelper::kHelperTimestamp), UtcStamp(), 120);
   Press("advice");
   Press("helper/follow");
   EXPECT_EQ(Panel().ShownTab(), DetailTab::Machines);

@@ -7,6 +7,7 @@
 #include "game/guidance/hints/hint_ids.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/map/restaurant_collection.h"
+#include "game/menu/zones/island_panel_controller.h"
 #include "game/menu/zones/zone_introduction.h"
 #include "game/menu/zones/zones.h"
 #include "game/online/adverts/house/house_advert_views.h"
@@ -160,6 +161,40 @@ TEST_F(MainMenu, TheZoneAndTheSignpostFollowTheKeys) {
   }
 }
 
+// The pass's and the harvest's "go" buttons: the restaurant before the next to unlock, or that next one when it ends
+// a zone, and never past the zone's last.
+TEST_F(MainMenu, TheGoButtonsLeadBeforeTheNextRestaurantOrToTheOneThatEndsAZone) {
+  struct Case {
+    LevelId reached;
+    int next;
+    std::array<int, zones::kCount> goTo;  // in each zone
+  };
+  PreparePlayer();
+  for (const Case& c : {Case{{2, 25}, 3, {2, 2, 2}},
+                        {{5, 39}, 6, {6, 6, 6}},
+                        {{6, 40}, 8, {6, 7, 7}},
+                        {{9, 29}, 10, {6, 10, 10}},
+                        {{9, 30}, 11, {6, 10, 10}}}) {
+    WinUpTo(c.reached);
+    ASSERT_EQ(zones::NextRestaurantToUnlock(), c.next) << c.reached.chapter << "-" << c.reached.level;
+    for (int zone = 0; zone < zones::kCount; ++zone) {
+      EXPECT_EQ(zones::RestaurantToGoTo(zone), c.goTo[zone]) << c.next << " in zone " << zone;
+    }
+  }
+  FinishGame();
+  EXPECT_EQ(zones::RestaurantToGoTo(2), 13);
+
+  // From the menu, a locked one opens its unlock pop-up.
+  options.dataFolder = scratch / "another";
+  PreparePlayer({5, 39});
+  Settings::Instance().SetInt(zones::kZoneIndexKey, 0);
+  EnterMenu();
+  Menu().OnOpenMaxResInZone();
+  game->Wait(1);
+  EXPECT_EQ(Stack(), std::vector{UIType::RestaurantUnlockPanel});
+  EXPECT_TRUE(Shows("You have 164/165 keys."));
+}
+
 // The maps say which restaurants each zone holds, so a new restaurant needs no code.
 TEST_F(MainMenu, AZoneHoldsWhatItsMapPlaces) {
   LaunchEmpty();
@@ -188,6 +223,35 @@ TEST_F(MainMenu, OnlyAnIslandThatIsBuiltAndUnlockedCanBeEntered) {
   ASSERT_TRUE(Reaches(scene::kMainMenu));
   EXPECT_TRUE(game->CanTap("restaurant_7"));
   EXPECT_EQ(Data().currentChapter, 0);
+}
+
+// The key count stays on an island until the player has more keys than it wants: with just enough, it shows the count
+// and the open look.
+TEST_F(MainMenu, AnIslandShowsItsKeysUntilThereAreMoreThanItWants) {
+  struct Case {
+    LevelId reached;
+    const char* count;  // empty for none
+    bool looksOpen;
+  };
+  PreparePlayer();
+  for (const Case& c : {Case{{6, 39}, "204/205", false}, {{6, 40}, "205/205", true}, {{7, 1}, "", true}}) {
+    WinUpTo(c.reached);
+    auto& island = ActiveScene().Add<IslandElement>(1, [] {});
+    game->Step();
+    const auto pictures = island.FindAll<Image>();
+    const auto shows = [&pictures](std::string_view name) {
+      return std::ranges::any_of(pictures, [name](const Image* image) { return image->PictureName() == name; });
+    };
+    SCOPED_TRACE(c.reached.level);
+    EXPECT_EQ(Shows("/205"), *c.count != '\0');
+    if (*c.count != '\0') {
+      EXPECT_TRUE(Shows(c.count));
+    }
+    EXPECT_EQ(shows("icons/lock"), !c.looksOpen);
+    EXPECT_EQ(std::ranges::any_of(pictures, [](const Image* image) { return image->grey; }), !c.looksOpen);
+    island.Destroy();
+    game->Step();
+  }
 }
 
 TEST_F(MainMenu, ADockSkipsHiddenButtonsAndKeepsACrowdOnScreen) {

@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "driver/progress.h"
+#include "engine/text/localization.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/player/event_data_controller.h"
 #include "game/foundation/scenes/scene_controller.h"
@@ -98,6 +99,25 @@ TEST_F(Cloud, ANewAccountKeepsTheDevicesProgressAndStaysSignedIn) {
   Earn(300, 1);
   EXPECT_EQ(CloudGold("../a b"), 200);
   EXPECT_FALSE(Files::Instance().Has(kProfilePictureFile));
+}
+
+// The player's language names a ready-made account, but does not choose it: one saved under its English name is
+// found in any language.
+TEST_F(Cloud, AReadyMadeAccountIsTheSameInEveryLanguage) {
+  UseDevice("first");
+  SignIn("Lemon");
+  Earn(500, 50);
+
+  UseDevice("second", 10, 1);
+  ASSERT_TRUE(Localization::Instance().SetLanguage("de"));
+  Press("log_in");
+  Press("sign_in/lemon");
+  EXPECT_TRUE(Shows("Zitrone"));
+  Press("sign_in/confirm");
+  AwaitScene();
+  EXPECT_EQ(Player().Gold(), 500);
+  EXPECT_EQ(LoginType(), kSocialLogin);
+  EXPECT_FALSE(ReadWholeFile(Store().PathOf("Zitrone")));
 }
 
 TEST_F(Cloud, TheRecordThatIsAheadInEverythingWins) {

@@ -48,17 +48,22 @@ TEST_F(FailureTexts, AFailedGiftCodeCheckReadsAsASentenceOfOurs) {
   }
 }
 
+// Only the names are translated: a ready-made account is the same in every language, and a changed name is the
+// player's own.
 TEST_F(FailureTexts, TheReadyMadeAccountNamesAreInThePlayersLanguage) {
   LaunchEmpty();
   ASSERT_TRUE(Localization::Instance().SetLanguage("de"));
-  auto& sheet = StandInSheet::Show<SignInSheet>();
-  std::string account;
-  sheet.closed.Connect(sheet, [&account, &sheet] { account = sheet.Account(); });
-  game->Wait(0.5);
-  for (const char* name : {"Basilikum", "Zitrone", "Zwiebel"}) EXPECT_TRUE(Shows(name)) << name;
-  Press("sign_in/lemon");
-  Press("sign_in/confirm");
-  EXPECT_EQ(account, "Zitrone");
+  for (const char* typed : {"", "n"}) {
+    auto& sheet = StandInSheet::Show<SignInSheet>();
+    std::string account;
+    sheet.closed.Connect(sheet, [&account, &sheet] { account = sheet.Account(); });
+    game->Wait(0.5);
+    for (const char* name : {"Basilikum", "Zitrone", "Zwiebel"}) EXPECT_TRUE(Shows(name)) << name;
+    Press("sign_in/lemon");
+    game->Type(typed);
+    Press("sign_in/confirm");
+    EXPECT_EQ(account, *typed == '\0' ? "Lemon" : "Zitronen");
+  }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ MainMenuController::MainMenuController(Node& root)
       map(root.Add<RestaurantCollection>(zones::Settle())),
       docks{&root.Add<Dock>(Dock::Place::Left), &root.Add<Dock>(Dock::Place::Right),
             &root.Add<Dock>(Dock::Place::BottomLeft), &root.Add<Dock>(Dock::Place::BottomRight)},
-      maxUnlockedResInZone(zones::FurthestRestaurant(map.Zone())) {}
+      maxUnlockedResInZone(zones::RestaurantToGoTo(map.Zone())) {}
 
 void MainMenuController::Start() {
   AudioController::Instance().PlayMusic("menu", true);
@@ -94,7 +94,9 @@ void MainMenuController::OpenDetailPanel(DetailTab tab) {
   auto& panel = ShowPopup<DetailPanelController>(tab);
   panel.Add<RestaurantHints>(panel);
   panel.restaurantCompleted.Connect(*this, [this] {
+    // No gold gift over the completion's reward; the close still uses up a turned-down top-up, as every close does.
     StopTweens(kGoldGiftCall);
+    if (!hasShowFreeCoin) TakeDeclinedTopUp();
     UnlockResAndCollectReward();
   });
   panel.closed.Connect(*this, [this] { After(kGoldGiftDelay, [this] { OfferGoldGift(); }).Key(kGoldGiftCall); });

@@ -11,17 +11,19 @@ constexpr std::size_t kLongestName = 20;
 constexpr Vec2 kFieldSize{760, 96};
 constexpr Vec2 kFieldPlace{0, 206};
 
-// Ready-made names, in the player's language; `id` names the button.
+// Ready-made accounts. The name is shown in the player's language, but the account is the same in every language:
+// its English name, which is what it has been saved under. `id` names the button.
 struct Suggestion {
   const char* id;
+  const char* account;
   const char* nameKey;
   const char* picture;
 };
 
 constexpr std::array<Suggestion, 3> kSuggestions{{
-    {"basil", "sign_in_name_basil", "online/tip_basil"},
-    {"lemon", "sign_in_name_lemon", "online/tip_lemon"},
-    {"onion", "sign_in_name_onion", "online/tip_onion"},
+    {"basil", "Basil", "sign_in_name_basil", "online/tip_basil"},
+    {"lemon", "Lemon", "sign_in_name_lemon", "online/tip_lemon"},
+    {"onion", "Onion", "sign_in_name_onion", "online/tip_onion"},
 }};
 
 }  // namespace
@@ -35,19 +37,28 @@ SignInSheet::SignInSheet()
   for (std::size_t i = 0; i < kSuggestions.size(); ++i) {
     const Suggestion& suggestion = kSuggestions[i];
     const Vec2 size{250, 270};
-    auto& button = Body().AddAt<Button>({RowPlace(i, kSuggestions.size(), 280), -16}, suggestion.id, size,
-                                        [this, &suggestion] { field.SetValue(Tr(suggestion.nameKey).Resolve()); });
+    auto& button =
+        Body().AddAt<Button>({RowPlace(i, kSuggestions.size(), 280), -16}, suggestion.id, size, [this, &suggestion] {
+          picked = {suggestion.account, Tr(suggestion.nameKey).Resolve()};
+          field.SetValue(picked->name);
+        });
     button.Face().Add<PrizeCard>(suggestion.picture, Tr(suggestion.nameKey), size);
     PopIn(button, 0.1f + 0.08f * static_cast<float>(i));
   }
 
   AddButton("cancel", Tr("cancel"), theme::kStop, [this] { Close(); });
   TextButton& confirm = AddButton("confirm", Tr("sign_in_confirm"), theme::kGo, [this] {
-    account = TypedName();
+    account = ChosenAccount();
     Close();
   });
   confirm.SetInteractable(false);
   field.changed.Connect(*this, [this, &confirm] { confirm.SetInteractable(!TypedName().empty()); });
+}
+
+std::string SignInSheet::ChosenAccount() const {
+  // A ready-made name that the player has since changed is a name of their own.
+  if (picked && field.Value() == picked->name) return picked->account;
+  return TypedName();
 }
 
 std::string SignInSheet::TypedName() const {

@@ -1,5 +1,7 @@
-// The social login's stand-in screen: choose one of three ready-made account names, type another, or cancel.
+// The social login's stand-in screen: choose one of three ready-made accounts, type the name of another, or cancel.
 #pragma once
+
+#include <optional>
 
 #include "engine/widgets/text_field.h"
 #include "hosts/standins/stand_in_sheet.h"
@@ -14,9 +16,17 @@ class SignInSheet : public StandInSheet {
   const std::string& Account() const { return account; }
 
  private:
+  struct Picked {
+    std::string account;
+    std::string name;
+  };
+
+  std::string ChosenAccount() const;
   std::string TypedName() const;
 
   TextField& field;
+  // The ready-made account last chosen, and the name that it put in the field.
+  std::optional<Picked> picked;
   std::string account;
 };
 

@@ -15,6 +15,8 @@ namespace {
 constexpr int kZoneRubies = 10;
 constexpr int kRestaurantRubies = 40;
 constexpr int kEnergyMinutes = 30;
+// The advert placement that both completion rewards name; only the zone's reward can be doubled.
+constexpr char kPlacement[] = "default";
 
 constexpr float kPanelCloseSeconds = 0.2f;
 constexpr float kGlideSeconds = 0.5f;
@@ -45,12 +47,12 @@ std::optional<Reward> CompletionReward(int chapter) {
 
 void RewardZone(RestaurantCollection& map, int owed, Reward reward) {
   map.GlideTo(map.Signpost());
-  RewardPanelController::ShowOwed(owed, std::move(reward), true, "default",
+  RewardPanelController::ShowOwed(owed, std::move(reward), true, kPlacement,
                                   map.Guard([&map] { ShowSwitchZoneTutorial(map); }));
 }
 
 void RewardRestaurant(int owed, Reward reward) {
-  RewardPanelController::ShowOwed(owed, std::move(reward), false, "", [] { RateUsController::Spawn(true); });
+  RewardPanelController::ShowOwed(owed, std::move(reward), false, kPlacement, [] { RateUsController::Spawn(true); });
 }
 
 }  // namespace

@@ -30,10 +30,16 @@ IslandElement::IslandElement(int index, std::function<void()> onClick)
       .AddAt<Image>({0, 300}, "map/props/name_plate", Vec2{500, 100})
       .AddAt<Label>({0, -4}, zones::NameOf(index), theme::kFigure.Sized(44), Vec2{420, 60});
 
-  if (index < zones::kCount && !zones::IsOpen(index)) {
+  if (index >= zones::kCount) return;
+  if (!zones::IsOpen(index)) {
     island.grey = true;
     Sway(Face().AddAt<Image>({0, -20}, "icons/lock", Vec2(170)));
-    Face().AddAt<KeyCounter>({0, 140}, zones::kKeys[index]).SetScale(1.4f);
+  }
+  // The count shows until the player has more keys than the island wants: it stays, with the open look, on the
+  // island that the last key opened.
+  const int keysWanted = zones::kKeys[index];
+  if (keysWanted > 0 && DataController::Instance().GetTotalKeyGranted() <= keysWanted) {
+    Face().AddAt<KeyCounter>({0, 140}, keysWanted).SetScale(1.4f);
   }
 }
 

@@ -80,6 +80,13 @@ int NextRestaurantToUnlock() {
   return DataController::Instance().GetRestaurantById(latest + 1) != nullptr ? latest + 1 : latest;
 }
 
-int FurthestRestaurant(int zone) { return std::min(LatestOpenRestaurant(), All().at(zone).lastRestaurant); }
+int RestaurantToGoTo(int zone) {
+  const std::array<Zone, kCount> zones = All();
+  const int next = NextRestaurantToUnlock();
+  const bool endsEarlierZone = std::ranges::any_of(zones.begin(), zones.end() - 1,
+                                                   [next](const Zone& each) { return each.lastRestaurant == next; });
+  const int wanted = endsEarlierZone ? next : std::max(next - 1, 1);
+  return std::min(wanted, zones.at(zone).lastRestaurant);
+}
 
 }  // namespace dravola::zones

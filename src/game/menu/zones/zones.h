@@ -39,6 +39,8 @@ std::optional<int> OfferedFrom(int zone);
 int NextRestaurantToUnlock();
 // The last of the unbroken run of open ones.
 int LatestOpenRestaurant();
-int FurthestRestaurant(int zone);
+// Where the menu's "go" buttons lead in a zone: the restaurant before the next to unlock, or that next one itself
+// when it is the last of a zone before the last; never past the zone's own last restaurant.
+int RestaurantToGoTo(int zone);
 
 }  // namespace dravola::zones

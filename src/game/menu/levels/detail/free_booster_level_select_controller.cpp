@@ -56,7 +56,11 @@ void FreeBoosterLevelSelectController::OnClickPlayWithFreeBoost() {
   FirebaseTrackings::Instance().LogEventAds("ads_viewed", kReportedPlacement);
 }
 
-void FreeBoosterLevelSelectController::OnEarnAdsReward() { canEarnReward = true; }
+void FreeBoosterLevelSelectController::OnEarnAdsReward() {
+  // Counted against the placement as every rewarded video is, so that its quota and cooldown hold.
+  AdsController::Instance().OnWatchAdsCompleted(kPlacement);
+  canEarnReward = true;
+}
 
 void FreeBoosterLevelSelectController::OnAdsClose() {
   if (!std::exchange(canEarnReward, false)) return;

@@ -2,12 +2,14 @@
 
 #include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/player/data_controller.h"
+#include "game/foundation/record/time_stamp.h"
 #include "game/level/level_look.h"
 #include "game/menu/levels/level_map.h"
 #include "game/menu/restaurant/detail_panel_controller.h"
 #include "game/menu/upgrades/upgrade_kind.h"
 #include "game/shop/upgrade_with_ruby_panel.h"
 #include "game/wallet/reward.h"
+#include "platform/settings.h"
 
 namespace dravola {
 namespace {
@@ -34,6 +36,7 @@ bool LevelSelectHelper::ShouldUseBoost() {
 }
 
 void LevelSelectHelper::OpenHelperPanel(LevelMap& levelSelector) {
+  Settings::Instance().SetFloat(kHelperTimestamp, StoredStamp(UtcStamp()));
   if (CanUpgradeMachine() || CanUpgradeIngredients()) {
     ShowPopup<UpgradeHelperController>(levelSelector);
   } else if (ShouldUseBoost()) {

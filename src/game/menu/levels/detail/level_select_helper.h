@@ -9,6 +9,9 @@ class LevelMap;
 
 namespace LevelSelectHelper {
 
+// When the advice was last asked for, as a UTC stamp.
+inline constexpr char kHelperTimestamp[] = "helper_timestamp";
+
 // Within reach counts the rubies too, at the top-up's rate.
 bool CanUpgradeMachine();
 bool CanUpgradeIngredients();

@@ -1,19 +1,33 @@
 #include "game/menu/levels/map/key_box_btn_controller.h"
 
+#include <fmt/format.h>
+
 #include "game/foundation/audio_controller.h"
+#include "game/foundation/player/data_controller.h"
 #include "game/menu/levels/level_selector_controller.h"
 #include "game/menu/levels/map/key_panel_controller.h"
+#include "platform/settings.h"
 
 namespace dravola {
 namespace {
 
 constexpr float kFlightSeconds = 0.25f;
 
+// Notes that the box has shown the player the extra job of the restaurant's furthest level, once for each job.
+void NoteExtraJob(int chapter) {
+  DataController& data = DataController::Instance();
+  const int furthest = data.GetHighestLevel(chapter);
+  if (!data.ExtraJobData.IsExtraJob(chapter, furthest)) return;
+  const std::string key = fmt::format("extra_key{}{}", chapter, furthest);
+  if (Settings::Instance().GetInt(key) != 1) Settings::Instance().SetInt(key, 1);
+}
+
 }  // namespace
 
 KeyBoxBtnController::KeyBoxBtnController(LevelSelectorController& levelSelector, const MapPlan& plan)
     : KeyBox(levelSelector.chapter, plan), levelSelector(levelSelector), newKeyLevel(LevelWithNewKey(chapter)) {
   ShowCount(newKeyLevel != 0 ? totalKeys - 1 : totalKeys);
+  NoteExtraJob(chapter);
 }
 
 Routine KeyBoxBtnController::Collect() {
