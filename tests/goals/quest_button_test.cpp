@@ -9,6 +9,7 @@
 #include "game/shop/stalls/shop_controller.h"
 #include "game/ui/button.h"
 #include "game/ui/item_message_panel.h"
+#include "game/ui/side_button.h"
 #include "game/ui/spotlight.h"
 #include "support/menu_test.h"
 
@@ -69,6 +70,25 @@ TEST_F(QuestButtonTest, ItsHintGivesWayToAPopupThatOpensOverIt) {
   EXPECT_TRUE(Shows(Tr("quest_hint").Resolve()));
   Press("hint/target");
   EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
+}
+
+TEST_F(QuestButtonTest, APressPutsOutBothDots) {
+  LaunchMenu({2, 1});
+  QuestController& quests = QuestController::Instance();
+  ASSERT_TRUE(game->WaitUntil([&] { return std::ssize(quests.ActiveQuests()) == QuestController::kTiers; }, 3));
+  Quest& quest = *quests.ActiveQuests().at(0);
+  quest.count = quest.rewardThreshold;
+  quests.newQuestActived = true;
+  EnterMenu();
+  const auto* button = FindOnStage<SideButton>("quests");
+  ASSERT_TRUE(game->WaitUntil([&] { return button->HasAlert(); }, 3));
+  Press("quests");
+  EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
+  EXPECT_FALSE(quests.newQuestActived);
+  EXPECT_FALSE(button->HasAlert());
+  game->Back();
+  game->Wait(1);
+  EXPECT_FALSE(button->HasAlert());
 }
 
 TEST_F(QuestButtonTest, APressWithinHalfASecondOfTheLastOneIsIgnored) {
