@@ -166,6 +166,21 @@ TEST_F(MenuHints, BoostersAreTaughtOneAtATimeUnlessAnEarlierVersionDid) {
   EXPECT_EQ(LevelDataController::Instance().items, (std::vector{ItemType::Anti_OverCook, ItemType::Instant_Cook}));
 }
 
+TEST_F(MenuHints, TheShopThatABoosterIsBoughtInIsTurnedToIt) {
+  PrepareNovice({5, 5}, {hint_id::BuyBooster(ItemType::Instant_Cook), hint_id::BuyBooster(ItemType::AutoServe)});
+  EnterMenu();
+  Press("restaurant_5");
+  for (const int item : {ItemType::Instant_Cook, ItemType::AutoServe}) {
+    SCOPED_TRACE(item);
+    Follow("new booster");
+    ASSERT_EQ(Stack(), (std::vector{UIType::SelectLevelPanel, UIType::ShopPanel}));
+    game->Wait(0.5);
+    EXPECT_TRUE(game->CanTap(fmt::format("boosters/booster_{}/buy", item)));
+    game->Back();
+  }
+  ExpectNoMoreHints();
+}
+
 // A hint whose control has been carried away by a drag, or has gone, must not hold a screen with nothing to tap.
 class HintsInAnyWindow : public MenuHints, public testing::WithParamInterface<Vec2> {
  protected:
