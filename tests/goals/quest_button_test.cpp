@@ -8,6 +8,8 @@
 #include "game/menu/goals/quest_panel_controller.h"
 #include "game/shop/stalls/shop_controller.h"
 #include "game/ui/button.h"
+#include "game/ui/item_message_panel.h"
+#include "game/ui/side_button.h"
 #include "game/ui/spotlight.h"
 #include "support/menu_test.h"
 
@@ -46,6 +48,47 @@ TEST_F(QuestButtonTest, IsPointedOutOnceAndShowsProgressAfterALevel) {
   game->Wait(5);
   EXPECT_FALSE(Shows(quest.Name().Resolve()));
   EXPECT_FALSE(game->CanTap("hint/target"));
+}
+
+// As the menu's own pop-ups do, one at a time, after the hint has shown: the hint goes, and comes back after it.
+TEST_F(QuestButtonTest, ItsHintGivesWayToAPopupThatOpensOverIt) {
+  PreparePlayer({2, 1});
+  std::erase(DataController::Instance().GetTutorialData(), 7);
+  DataController::Instance().currentChapter = -1;
+  Arrive();
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 5));
+  ItemMessagePanel::Show(Text("A message"));
+  game->Wait(0.5);
+  EXPECT_FALSE(game->CanTap("hint/target"));
+  EXPECT_FALSE(Shows(Tr("quest_hint").Resolve()));
+  EXPECT_TRUE(game->CanTap("message/ok"));
+  EXPECT_TRUE(UIController::Instance().CanBack());
+  game->Back();
+  EXPECT_EQ(Stack(), std::vector<UIType>{});
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 2));
+  game->Wait(0.2);  // for it to fade in
+  EXPECT_TRUE(Shows(Tr("quest_hint").Resolve()));
+  Press("hint/target");
+  EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
+}
+
+TEST_F(QuestButtonTest, APressPutsOutBothDots) {
+  LaunchMenu({2, 1});
+  QuestController& quests = QuestController::Instance();
+  ASSERT_TRUE(game->WaitUntil([&] { return std::ssize(quests.ActiveQuests()) == QuestController::kTiers; }, 3));
+  Quest& quest = *quests.ActiveQuests().at(0);
+  quest.count = quest.rewardThreshold;
+  quests.newQuestActived = true;
+  EnterMenu();
+  const auto* button = FindOnStage<SideButton>("quests");
+  ASSERT_TRUE(game->WaitUntil([&] { return button->HasAlert(); }, 3));
+  Press("quests");
+  EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
+  EXPECT_FALSE(quests.newQuestActived);
+  EXPECT_FALSE(button->HasAlert());
+  game->Back();
+  game->Wait(1);
+  EXPECT_FALSE(button->HasAlert());
 }
 
 TEST_F(QuestButtonTest, APressWithinHalfASecondOfTheLastOneIsIgnored) {
@@ -138,6 +181,12 @@ TEST_F(QuestButtonTest, OpensOnePanelWhenItAndItsHintAreTappedAtOnce) {
   const Vec2 button = FindOnStage<Node>("quests")->WorldPosition();
   Input::Instance().Post({InputEvent::Kind::Press, button});
   Input::Instance().Post({InputEvent::Kind::Release, button});
+  game->Wait(1);
+  EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
+  EXPECT_EQ(FindAllOnStage<QuestPanelController>().size(), 1U);
+  // The hint waits for the panel that covers its button, and leads to it again.
+  EXPECT_FALSE(game->CanTap("hint/target"));
+  game->Back();
   Press("hint/target");
   EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
   EXPECT_EQ(FindAllOnStage<QuestPanelController>().size(), 1U);

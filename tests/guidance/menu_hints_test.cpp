@@ -7,8 +7,11 @@
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/scenes/scene_names.h"
 #include "game/foundation/ui_controller.h"
+#include "game/guidance/hints/hint.h"
 #include "game/guidance/hints/hint_ids.h"
 #include "game/shop/stalls/shop_controller.h"
+#include "game/ui/button.h"
+#include "game/ui/item_message_panel.h"
 #include "game/ui/popup.h"
 #include "game/ui/spotlight.h"
 #include "platform/settings.h"
@@ -73,6 +76,47 @@ TEST_F(MenuHints, PlayCanBeTappedWhileItsHintWaitsForTheKeyToFly) {
   EXPECT_TRUE(Enters("Restaurant1_2"));
 }
 
+// A pop-up that the player opens while the hint waits for the key comes first, and the back key closes it.
+TEST_F(MenuHints, WaitsForAPopupThatOpensOverItsControl) {
+  PrepareNovice({1, 0}, {hint_id::kFirstRestaurant});
+  Data().tutorialsDue.Raise();
+  ArriveWithWin({1, 1});
+  Follow("café");
+  Press("levels/booster_100000");
+  ASSERT_EQ(Stack(), (std::vector{UIType::SelectLevelPanel, UIType::ItemMessagePanel}));
+  game->Wait(5);
+  EXPECT_FALSE(game->CanTap("hint/target"));
+  EXPECT_TRUE(game->CanTap("message/ok"));
+  EXPECT_TRUE(UIController::Instance().CanBack());
+  game->Back();
+  EXPECT_EQ(Stack(), std::vector{UIType::SelectLevelPanel});
+  Follow("Play");
+  EXPECT_TRUE(Enters("Restaurant1_2"));
+}
+
+// One that opens by itself while the hint holds the screen before its spotlight is let in at once.
+TEST_F(MenuHints, GiveTheScreenToAPopupThatOpensAsTheyWait) {
+  LaunchMenu();
+  auto& shop = *FindOnStage<Button>("open_shop");
+  int taps = 0;
+  HintStep step = HintStep::Press(shop, Text("Look at the shop!"));
+  step.delay = 2;
+  step.onTap = [&taps] { ++taps; };
+  Hint::InMenu(shop, {step});
+  game->Wait(0.5);
+  ASSERT_FALSE(UIController::Instance().CanBack());
+  ItemMessagePanel::Show(Text("A message"));
+  game->Wait(0.3);
+  EXPECT_TRUE(game->CanTap("message/ok"));
+  EXPECT_TRUE(UIController::Instance().CanBack());
+  game->Wait(2);
+  EXPECT_FALSE(game->CanTap("hint/target"));
+  Press("message/ok");
+  Follow("Look at the shop!");
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(Stack(), std::vector<UIType>{});
+}
+
 TEST_F(MenuHints, TheFirstUpgradesAreTaughtAndGiven) {
   PrepareNovice({1, 5}, {hint_id::kUpgradeTab});
   Data().SetGold(5000);
@@ -120,6 +164,21 @@ TEST_F(MenuHints, BoostersAreTaughtOneAtATimeUnlessAnEarlierVersionDid) {
   Follow("take it into the level");
   ExpectNoMoreHints();
   EXPECT_EQ(LevelDataController::Instance().items, (std::vector{ItemType::Anti_OverCook, ItemType::Instant_Cook}));
+}
+
+TEST_F(MenuHints, TheShopThatABoosterIsBoughtInIsTurnedToIt) {
+  PrepareNovice({5, 5}, {hint_id::BuyBooster(ItemType::Instant_Cook), hint_id::BuyBooster(ItemType::AutoServe)});
+  EnterMenu();
+  Press("restaurant_5");
+  for (const int item : {ItemType::Instant_Cook, ItemType::AutoServe}) {
+    SCOPED_TRACE(item);
+    Follow("new booster");
+    ASSERT_EQ(Stack(), (std::vector{UIType::SelectLevelPanel, UIType::ShopPanel}));
+    game->Wait(0.5);
+    EXPECT_TRUE(game->CanTap(fmt::format("boosters/booster_{}/buy", item)));
+    game->Back();
+  }
+  ExpectNoMoreHints();
 }
 
 // A hint whose control has been carried away by a drag, or has gone, must not hold a screen with nothing to tap.

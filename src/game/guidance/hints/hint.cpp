@@ -5,6 +5,7 @@
 #include "engine/widgets/pressable.h"
 #include "game/foundation/ui_controller.h"
 #include "game/level/game_controller.h"
+#include "game/ui/popup.h"
 #include "game/ui/theme.h"
 
 namespace dravola {
@@ -13,6 +14,30 @@ namespace {
 constexpr double kDoubleTapSeconds = 0.5;
 // A player who cannot tap that fast is let through after this many tries.
 constexpr int kPatientTaps = 4;
+// Frame times are floats, so sixty of them may fall just short of a second.
+constexpr double kRounding = 1e-5;
+
+// The node and its ancestors, the stage's root first.
+std::vector<const Node*> LineOf(const Node& node) {
+  std::vector<const Node*> line;
+  for (const Node* each = &node; each != nullptr; each = each->Parent()) line.insert(line.begin(), each);
+  return line;
+}
+
+// Whether `over` is drawn after `under`, and is not what holds it.
+bool IsDrawnOver(const Node& over, const Node& under) {
+  const std::vector<const Node*> overLine = LineOf(over), underLine = LineOf(under);
+  const auto [overFork, underFork] = std::ranges::mismatch(overLine, underLine);
+  if (overFork == overLine.begin() || overFork == overLine.end()) return false;
+  // Under it, and drawn after it unless it went behind.
+  if (underFork == underLine.end()) return (*overFork)->Depth() >= 0;
+  // Siblings are kept in drawing order.
+  const auto& siblings = (*std::prev(overFork))->Children();
+  const auto placeOf = [&siblings](const Node* child) {
+    return std::ranges::find(siblings, child, &std::unique_ptr<Node>::get);
+  };
+  return placeOf(*overFork) > placeOf(*underFork);
+}
 
 }  // namespace
 
@@ -51,7 +76,7 @@ Routine Hint::Lead() {
   co_await NextFrame();
   if (steps.front().runUp > 0) co_await Seconds(steps.front().runUp);
   if (!steps.front().holdsWhileWaiting) co_await RealSeconds(std::exchange(steps.front().delay, 0.f));
-  while (!MayBegin()) co_await NextFrame();
+  while (!MayBegin(steps.front())) co_await NextFrame();
   TakeHold();
   for (std::size_t i = 0; i < steps.size(); ++i) {
     co_await ShowStep(i);
@@ -65,32 +90,60 @@ Routine Hint::Lead() {
 }
 
 // Whoever has frozen a level will also set it going again, which must not happen under a hint.
-bool Hint::MayBegin() const {
+bool Hint::MayBegin(const HintStep& step) const {
   if (where == Where::Level && Time::Scale() == 0) return false;
   for (const Hint* other : FindAllOnStage<Hint>()) {
     if (other == this) break;
     if (!other->IsDestroyed()) return false;
   }
-  return FindOnStage<Spotlight>() == nullptr;
+  return FindOnStage<Spotlight>() == nullptr && !IsCovered(step);
+}
+
+// A pop-up that is closing counts until it has gone, as it still keeps taps from what is under it.
+bool Hint::IsCovered(const HintStep& step) const {
+  if (where != Where::Menu) return false;
+  const Node* control = step.aim.control ? step.aim.control->Get() : subject.Get();
+  if (control == nullptr) return false;
+  return std::ranges::any_of(FindAllOnStage<Popup>(), [control](const Popup* popup) {
+    return popup->IsActive() && IsDrawnOver(*popup, *control);
+  });
+}
+
+Routine Hint::GiveWay(const HintStep& step) {
+  if (!IsCovered(step)) co_return;
+  GiveBack();
+  while (!MayBegin(step)) co_await NextFrame();
+  TakeHold();
 }
 
 Routine Hint::ShowStep(std::size_t index) {
   const HintStep& step = steps[index];
-  if (step.delay > 0) co_await RealSeconds(step.delay);
+  // Frame by frame, so that a pop-up which opens meanwhile is not kept from the player's taps.
+  for (const double due = Time::Now(Pace::Real) + step.delay; Time::Now(Pace::Real) < due - kRounding;) {
+    co_await NextFrame();
+    co_await GiveWay(step);
+  }
   if (step.onShow) step.onShow();
 
-  shownAt = Time::Now(Pace::Real);
-  taps = 0;
   isAnswered = false;
-  auto& spotlight = Add<Spotlight>(step.aim, step.sentence, step.takes, [this] { isAnswered = true; });
-  spotlight.acceptsTap = [this, &step] { return AcceptTap(step); };
-  spotlight.lost.Connect(*this, [this] { isLost = true; });
-  if (step.illustrate) step.illustrate(spotlight.Illustration());
+  // Should a pop-up come over the control, the spotlight goes; once the pop-up has gone, it comes again as it came the
+  // first time.
+  while (!isAnswered && !isLost) {
+    co_await GiveWay(step);
+    shownAt = Time::Now(Pace::Real);
+    taps = 0;
+    auto& spotlight = Add<Spotlight>(step.aim, step.sentence, step.takes, [this] { isAnswered = true; });
+    spotlight.acceptsTap = [this, &step] { return AcceptTap(step); };
+    spotlight.lost.Connect(*this, [this] { isLost = true; });
+    if (step.illustrate) step.illustrate(spotlight.Illustration());
 
-  while (!isAnswered && !isLost && !(step.closesAfter && Time::Now(Pace::Real) - shownAt >= *step.closesAfter)) {
-    co_await NextFrame();
+    const auto hasClosed = [this, &step] {
+      return step.closesAfter && Time::Now(Pace::Real) - shownAt >= *step.closesAfter;
+    };
+    while (!isAnswered && !isLost && !hasClosed() && !IsCovered(step)) co_await NextFrame();
+    spotlight.Destroy();
+    if (hasClosed()) break;
   }
-  spotlight.Destroy();
 }
 
 bool Hint::AcceptTap(const HintStep& step) {
@@ -101,18 +154,23 @@ bool Hint::AcceptTap(const HintStep& step) {
 }
 
 void Hint::TakeHold() {
-  isHolding = true;
-  Add<Veil>();
+  isHolding = hasBegun = true;
+  veil = &Add<Veil>();
   couldBack = UIController::Instance().CanBack();
   UIController::Instance().SetCanBack(false);
   if (where == Where::Level) Time::SetScale(0);
 }
 
-void Hint::LetGo() {
+void Hint::GiveBack() {
   if (!std::exchange(isHolding, false)) return;
+  std::exchange(veil, nullptr)->Destroy();
   if (couldBack) UIController::Instance().SetCanBack(true);
   if (where == Where::Level) Time::SetScale(1);
-  ended.Raise();
+}
+
+void Hint::LetGo() {
+  GiveBack();
+  if (std::exchange(hasBegun, false)) ended.Raise();
 }
 
 }  // namespace dravola

@@ -1,5 +1,9 @@
 // A hint: one spotlight, or a few in a row. It waits its turn behind other hints. While it shows it holds the back key
 // and, in a level, the game's time; however it ends, it gives both back.
+//
+// A menu hint never lies over a pop-up: one that is open over its control when it is due keeps it waiting, and one
+// that opens while it shows takes its spotlight away and gives the screen back, until the pop-ups over the control
+// have all gone. A pop-up that holds the control, such as the panel the control is on, is no hindrance.
 #pragma once
 
 #include <optional>
@@ -59,15 +63,21 @@ class Hint : public Node {
 
   Routine Lead();
   Routine ShowStep(std::size_t index);
-  bool MayBegin() const;
+  // Gives the screen back for as long as a pop-up is open over the step's control, and then takes it again.
+  Routine GiveWay(const HintStep& step);
+  bool MayBegin(const HintStep& step) const;
+  bool IsCovered(const HintStep& step) const;
   bool AcceptTap(const HintStep& step);
   void TakeHold();
+  void GiveBack();
   void LetGo();
 
   Where where;
   Handle<Node> subject;
   std::vector<HintStep> steps;
+  Node* veil = nullptr;
   bool isHolding = false;
+  bool hasBegun = false;
   bool couldBack = false;
 
   // Of the step that shows.

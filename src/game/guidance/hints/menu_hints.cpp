@@ -3,6 +3,7 @@
 #include "game/foundation/player/data_controller.h"
 #include "game/guidance/hints/hint.h"
 #include "game/level/level_look.h"
+#include "game/shop/stalls/shop_controller.h"
 #include "game/ui/button.h"
 #include "game/wallet/reward.h"
 #include "platform/analytics.h"
@@ -64,7 +65,18 @@ void MysteryBoxTutorialPanel::Spawn(Button& keyBox) {
 void ItemSelectTutorialPanel::Spawn(Button& booster, int itemId, bool isInStock) {
   Analytics::Instance().LogEvent("tut_boost_level_select", {{isInStock ? "equip" : "buy", itemId}});
   Text sentence = isInStock ? Tr("tut_booster_equip", BoosterName(itemId)) : Tr("tut_booster_buy", BoosterName(itemId));
-  Hint::InMenu(booster, {With(RewardPicture(itemId), Press(booster, std::move(sentence), kSettleSeconds))});
+  HintStep step = With(RewardPicture(itemId), Press(booster, std::move(sentence), kSettleSeconds));
+  // With none in stock the tap opens the shop, whose row of boosters is turned to this one.
+  if (!isInStock) {
+    step.onTap = [itemId, press = std::move(step.onTap)] {
+      press();
+      const ShopPanel* shop = FindOpenPopup<ShopPanel>();
+      Shelf* shelf = shop != nullptr ? shop->Find<Shelf>() : nullptr;
+      const Node* card = shelf != nullptr ? shelf->Find("booster_" + std::to_string(itemId)) : nullptr;
+      if (card != nullptr) shelf->ScrollTo(*card);
+    };
+  }
+  Hint::InMenu(booster, {std::move(step)});
 }
 
 void FreeItemTutorialPanel::Spawn(Button& offer, int itemId) {

@@ -60,9 +60,11 @@ void QuestMenuController::RefreshDots() {
   questBtn.SetAlert(quests.HasClaimableQuest());
 }
 
+// The player has seen what the dots point to: both stay out until the quests change, or the menu comes again.
 void QuestMenuController::OnClickQuestBtn() {
   QuestController::Instance().newQuestActived = false;
-  RefreshDots();
+  newQuestNoti.SetActive(false);
+  questBtn.SetAlert(false);
   if (clickTimeStamp && Time::Now() - *clickTimeStamp < kTapGuardSeconds) return;
   clickTimeStamp = Time::Now();
   if (!MenuHost::Instance().isRewarding) ShowPopup<QuestPanelController>();
