@@ -34,6 +34,7 @@ class PopupOrder : public MenuTest {
     }
     PreparePlayer({1, 12});
     Settings::Instance().SetInt(stored::kFirstPlay, 1);
+    if (beforeArrival) beforeArrival();
     if (won) return ArriveWithWin(*won);
     DataController::Instance().currentChapter = -1;
     Arrive();
@@ -59,6 +60,9 @@ class PopupOrder : public MenuTest {
     EXPECT_TRUE(Stack().empty());
     EXPECT_EQ(twoAtOnce, "");
   }
+
+  // What the player's record or settings hold besides.
+  std::function<void()> beforeArrival;
 };
 
 TEST_F(PopupOrder, TheChristmasPanelThatOpensByItselfComesBeforeTheDailyReward) {
@@ -74,6 +78,17 @@ TEST_F(PopupOrder, TheUpdatePromptComesFirstAndTheRestAfterIt) {
 TEST_F(PopupOrder, AWinCollectedUnderTheChristmasPanelWaitsForItToClose) {
   ArriveAt("2027-12-10T10:00:00", false, LevelId{1, 12});
   ExpectTurns({{UIType::ChrismateEventPanel, "christmas/close"}, {UIType::DailyRewardPanel, "daily/close"}});
+}
+
+TEST_F(PopupOrder, ALevelUpAfterTheChristmasPanelLeavesTheRestToItsClaim) {
+  beforeArrival = [] {
+    DataController& data = DataController::Instance();
+    data.AddExperience(data.GetLevelUpExperience() - data.GetRemainExperience() - 1);
+  };
+  ArriveAt("2027-12-10T10:00:00", false, LevelId{1, 12});
+  ExpectTurns({{UIType::ChrismateEventPanel, "christmas/close"},
+               {UIType::LevelUpPanel, "level_up/claim"},
+               {UIType::DailyRewardPanel, "daily/close"}});
 }
 
 TEST_F(PopupOrder, AllThreeComeOneAfterAnother) {

@@ -69,6 +69,7 @@ Routine MenuArrival::Arrive() {
   co_await Seconds(kFlightSeconds);
   while (Harvest().IsCelebrating()) co_await NextFrame();
   menu.isRewarding = false;
+  menu.isChainDue = true;
   menu.Map().RefreshKeys();
   // What opened meanwhile, the Christmas panel or the update prompt, closes before the next pop-up opens.
   WhenNoPopupIsUp(*this, [this, at = LevelId{won->chapter, won->id}] { CarryOnAfter(at); });
@@ -105,10 +106,13 @@ void MenuArrival::FlyWinnings(int chapter, int gold, int xp) const {
 void MenuArrival::CarryOnAfter(LevelId won) {
   const int level = DataController::Instance().Level();
   if (std::exchange(menu.lastLevel, level) != level) AppMetricaTracking::Instance().LogEventLevelUp(level);
+  // Its claim runs the chain.
   if (DataController::Instance().PendingLevelUp()) {
     ShowPopup<LevelUpPanelController>(level, kLevelUpRubies);
   } else if (SkipsSalePack(won) || !OfferSalePack()) {
     menu.DisplayMenuPanel();
+  } else {
+    menu.isChainDue = false;
   }
 }
 

@@ -105,6 +105,7 @@ constexpr std::array kWelcomeChain{
 
 void ShowNextPopup(MainMenuController& menu, LevelId won) {
   WhenNoPopupIsUp(menu, [&menu, won] {
+    menu.isChainDue = false;
     const Visit visit{menu, won};
     std::ranges::any_of(kPopupChain, [&visit](auto show) { return show(visit); });
   });
