@@ -5,6 +5,7 @@
 #include "engine/scene/stage.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/player/stored_keys.h"
+#include "game/online/cloud/database_controller.h"
 #include "game/ui/popup.h"
 #include "platform/settings.h"
 #include "support/menu_test.h"
@@ -89,6 +90,12 @@ TEST_F(PopupOrder, ALevelUpAfterTheChristmasPanelLeavesTheRestToItsClaim) {
   ExpectTurns({{UIType::ChrismateEventPanel, "christmas/close"},
                {UIType::LevelUpPanel, "level_up/claim"},
                {UIType::DailyRewardPanel, "daily/close"}});
+}
+
+TEST_F(PopupOrder, TheAccountNoticeWaitsForTheUpdatePrompt) {
+  beforeArrival = [] { Settings::Instance().SetInt(kAccountStatusChangedKey, 1); };
+  ArriveAt("2026-03-02T10:00:00", true);
+  ExpectTurns({{UIType::UpdatePanel, "update/close"}, {UIType::LogoutPanel, "account_notice/ok"}});
 }
 
 TEST_F(PopupOrder, AllThreeComeOneAfterAnother) {

@@ -117,7 +117,13 @@ void MenuArrival::CarryOnAfter(LevelId won) {
 }
 
 void MenuArrival::ArriveWithoutWin() {
-  if (LogOutController::ShowIfDue() || LoginPanelController::OpenIfDue()) return;
+  // The account's notice waits for the update prompt.
+  if (LogOutController::IsDue() || LoginPanelController::IsRewardWaiting()) {
+    WhenNoPopupIsUp(*this, [] {
+      if (!LogOutController::ShowIfDue()) LoginPanelController::OpenIfDue();
+    });
+    return;
+  }
   const DataController& data = DataController::Instance();
   // A level-up whose pop-up a stopped game had shown and not paid.
   if (data.PendingLevelUp()) {
