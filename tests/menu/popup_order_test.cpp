@@ -98,6 +98,13 @@ TEST_F(PopupOrder, TheAccountNoticeWaitsForTheUpdatePrompt) {
   ExpectTurns({{UIType::UpdatePanel, "update/close"}, {UIType::LogoutPanel, "account_notice/ok"}});
 }
 
+// A stopped game's completed restaurant was to lead to the rate-us pop-up, and the next start takes its place.
+TEST_F(PopupOrder, WhatAStoppedRewardLedToComesAfterTheChristmasPanel) {
+  beforeArrival = [] { DataController::Instance().AddFollowUp("rate_us"); };
+  ArriveAt("2027-12-10T10:00:00", false);
+  ExpectTurns({{UIType::ChrismateEventPanel, "christmas/close"}, {UIType::RatePanel, "rate/close"}});
+}
+
 TEST_F(PopupOrder, AllThreeComeOneAfterAnother) {
   ArriveAt("2027-12-10T10:00:00", true);
   ExpectTurns({{UIType::UpdatePanel, "update/close"},

@@ -106,8 +106,8 @@ void MenuArrival::FlyWinnings(int chapter, int gold, int xp) const {
 void MenuArrival::CarryOnAfter(LevelId won) {
   const int level = DataController::Instance().Level();
   if (std::exchange(menu.lastLevel, level) != level) AppMetricaTracking::Instance().LogEventLevelUp(level);
-  // Its claim runs the chain.
   if (DataController::Instance().PendingLevelUp()) {
+    // Its claim runs the chain.
     ShowPopup<LevelUpPanelController>(level, kLevelUpRubies);
   } else if (SkipsSalePack(won) || !OfferSalePack()) {
     menu.DisplayMenuPanel();
@@ -125,7 +125,8 @@ void MenuArrival::ArriveWithoutWin() {
     return;
   }
   const DataController& data = DataController::Instance();
-  // A level-up whose pop-up a stopped game had shown and not paid.
+  // A level-up whose pop-up a stopped game had shown and not paid, in a record that does not name its win (one of an
+  // older version): nothing follows it.
   if (data.PendingLevelUp()) {
     WhenNoPopupIsUp(*this,
                     [] { ShowPopup<LevelUpPanelController>(DataController::Instance().Level(), kLevelUpRubies); });
