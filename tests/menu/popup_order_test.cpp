@@ -5,6 +5,7 @@
 #include "engine/scene/stage.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/player/stored_keys.h"
+#include "game/online/cloud/database_controller.h"
 #include "game/ui/popup.h"
 #include "platform/settings.h"
 #include "support/menu_test.h"
@@ -34,6 +35,7 @@ class PopupOrder : public MenuTest {
     }
     PreparePlayer({1, 12});
     Settings::Instance().SetInt(stored::kFirstPlay, 1);
+    if (beforeArrival) beforeArrival();
     if (won) return ArriveWithWin(*won);
     DataController::Instance().currentChapter = -1;
     Arrive();
@@ -59,6 +61,9 @@ class PopupOrder : public MenuTest {
     EXPECT_TRUE(Stack().empty());
     EXPECT_EQ(twoAtOnce, "");
   }
+
+  // What the player's record or settings hold besides.
+  std::function<void()> beforeArrival;
 };
 
 TEST_F(PopupOrder, TheChristmasPanelThatOpensByItselfComesBeforeTheDailyReward) {
@@ -74,6 +79,30 @@ TEST_F(PopupOrder, TheUpdatePromptComesFirstAndTheRestAfterIt) {
 TEST_F(PopupOrder, AWinCollectedUnderTheChristmasPanelWaitsForItToClose) {
   ArriveAt("2027-12-10T10:00:00", false, LevelId{1, 12});
   ExpectTurns({{UIType::ChrismateEventPanel, "christmas/close"}, {UIType::DailyRewardPanel, "daily/close"}});
+}
+
+TEST_F(PopupOrder, ALevelUpAfterTheChristmasPanelLeavesTheRestToItsClaim) {
+  beforeArrival = [] {
+    DataController& data = DataController::Instance();
+    data.AddExperience(data.GetLevelUpExperience() - data.GetRemainExperience() - 1);
+  };
+  ArriveAt("2027-12-10T10:00:00", false, LevelId{1, 12});
+  ExpectTurns({{UIType::ChrismateEventPanel, "christmas/close"},
+               {UIType::LevelUpPanel, "level_up/claim"},
+               {UIType::DailyRewardPanel, "daily/close"}});
+}
+
+TEST_F(PopupOrder, TheAccountNoticeWaitsForTheUpdatePrompt) {
+  beforeArrival = [] { Settings::Instance().SetInt(kAccountStatusChangedKey, 1); };
+  ArriveAt("2026-03-02T10:00:00", true);
+  ExpectTurns({{UIType::UpdatePanel, "update/close"}, {UIType::LogoutPanel, "account_notice/ok"}});
+}
+
+// A stopped game's completed restaurant was to lead to the rate-us pop-up, and the next start takes its place.
+TEST_F(PopupOrder, WhatAStoppedRewardLedToComesAfterTheChristmasPanel) {
+  beforeArrival = [] { DataController::Instance().AddFollowUp("rate_us"); };
+  ArriveAt("2027-12-10T10:00:00", false);
+  ExpectTurns({{UIType::ChrismateEventPanel, "christmas/close"}, {UIType::RatePanel, "rate/close"}});
 }
 
 TEST_F(PopupOrder, AllThreeComeOneAfterAnother) {

@@ -7,7 +7,9 @@
 #include "game/guidance/hints/hint_ids.h"
 #include "game/menu/daily/daily_calendar.h"
 #include "game/menu/daily/daily_reward_controller.h"
+#include "game/menu/zones/zones.h"
 #include "game/online/adverts/ads_controller.h"
+#include "platform/settings.h"
 #include "support/level_test.h"
 #include "support/restaurant_test.h"
 
@@ -127,10 +129,14 @@ class StoppedMenu : public RestaurantTest {
   StoppedMenu() { options.utcOffsetHours = -1; }
 };
 
-TEST_F(StoppedMenu, TheLevelUpPopupComesBackUntilItsRubiesArePaid) {
+// And the visit's pop-up chain goes on after it: here, to the first restaurant's hint.
+TEST_F(StoppedMenu, TheLevelUpPopupComesBackUntilItsRubiesArePaidAndWhatFollowsItComesOnce) {
+  const auto showsHint = [this] { return game->CanTap("hint/target"); };
   for (const Exit exit : {Exit::Quit, Exit::Kill}) {
+    SCOPED_TRACE(exit == Exit::Quit ? "quit" : "killed");
     PreparePlayer({1, 2});
     daily_calendar::RecordClaim();
+    std::erase(Data().GetTutorialData(), hint_id::kFirstRestaurant);
     Data().AddExperience(Data().GetLevelUpExperience() - Data().GetRemainExperience() - 1);
     const int rubies = Data().Ruby();
     ArriveWithWin({1, 3});
@@ -139,12 +145,52 @@ TEST_F(StoppedMenu, TheLevelUpPopupComesBackUntilItsRubiesArePaid) {
     StartAgain(exit);
     EXPECT_EQ(Data().Ruby(), rubies);
     ASSERT_EQ(Stack(), std::vector{UIType::LevelUpPanel});
+    EXPECT_FALSE(showsHint());
     Press("level_up/claim");
     EXPECT_EQ(Data().Ruby(), rubies + 3);
+    EXPECT_TRUE(game->WaitUntil(showsHint, 5));
 
     StartAgain(Exit::Kill);
     EXPECT_EQ(Data().Ruby(), rubies + 3);
     EXPECT_NE(Stack(), std::vector{UIType::LevelUpPanel});
+    EXPECT_FALSE(showsHint());
+  }
+}
+
+// What the reward of a completed restaurant leads to comes at the next start when the game stopped before the claim,
+// and comes once.
+TEST_F(StoppedMenu, WhatAStoppedCompletionRewardLedToComesOnceAtTheNextStart) {
+  struct Completion {
+    const char* name;
+    LevelId last;
+    std::function<bool()> follows;
+  };
+  const std::vector<Completion> completions{
+      {"the rate-us pop-up after a restaurant", {1, 15}, [] { return Stack() == std::vector{UIType::RatePanel}; }},
+      {"the signpost's hint after a zone", {6, 40}, [this] { return Shows("signpost"); }},
+  };
+  for (const Completion& completion : completions) {
+    for (const bool onItsPopup : {false, true}) {
+      const std::string trace = completion.name + std::string(onItsPopup ? ", on its pop-up" : ", as it is owed");
+      SCOPED_TRACE(trace);
+      game.reset();
+      options.dataFolder = scratch / trace;
+      PreparePlayer(completion.last);
+      Settings::Instance().SetInt(zones::kZoneIndexKey, 0);
+      std::erase(Data().GetTutorialData(), hint_id::kSwitchZone[0]);
+      Open();
+      Press("key_box");
+      if (onItsPopup) {
+        ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("reward/claim"); }, 5));
+      } else {
+        ASSERT_TRUE(game->WaitUntil([&] { return Data().HasRestaurantRewarded(completion.last.chapter); }, 5));
+      }
+
+      StartAgain(Exit::Kill);
+      EXPECT_TRUE(game->WaitUntil(completion.follows, 5));
+      StartAgain(Exit::Kill);
+      EXPECT_FALSE(completion.follows());
+    }
   }
 }
 

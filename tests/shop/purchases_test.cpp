@@ -138,5 +138,30 @@ TEST_F(PurchasesTest, TheRemoteTableReplacesTheBuiltInOneUnlessItIsEmptyOrBroken
   }
 }
 
+// The notice keeps the back key from what is under it: the key closes a failure, and waits out a purchase.
+TEST_F(PurchasesTest, TheBackKeyReachesTheNoticeAndNothingUnderIt) {
+  EnterMenu();
+  Press("open_shop");
+  Press("tab_rubies");
+  TestStore().completionSeconds = 3;
+  Press("rubies1/buy");
+  Press("store/buy");
+  game->Back();
+  game->Wait(0.5);
+  EXPECT_TRUE(Shows("Processing"));
+  EXPECT_EQ(Stack(), (std::vector{UIType::ShopPanel, UIType::none}));
+  game->Wait(3);
+  EXPECT_EQ(Stack(), std::vector{UIType::ShopPanel});
+
+  Press("rubies1/buy");
+  game->Back();
+  game->Wait(0.5);
+  EXPECT_TRUE(Shows("cancelled"));
+  game->Back();
+  game->Wait(0.5);
+  EXPECT_FALSE(IAPTransactionStatus::Instance().IsShown());
+  EXPECT_EQ(Stack(), std::vector{UIType::ShopPanel});
+}
+
 }  // namespace
 }  // namespace dravola

@@ -117,6 +117,19 @@ TEST_F(PopupTest, OneThatIsOpenIsNotOpenedAgainTillItCloses) {
   EXPECT_EQ(Stack(), (std::vector{UIType::EnergyPanel, UIType::RewardPanel, UIType::RewardPanel, UIType::ShopPanel}));
 }
 
+// A caller may wait for `closed`, as the store's purchase sheet does; it hears of a copy that goes unseen too, also in
+// a frozen game.
+TEST_F(PopupTest, ACopyThatIsNotOpenedStillSaysItHasClosed) {
+  Time::SetScale(0);
+  ShowPopup<Question>("shop", UIType::ShopPanel, answers);
+  int closings = 0;
+  ShowPopup<Question>("shop", UIType::ShopPanel, answers).closed.Connect(scene, [&closings] { ++closings; });
+  game->Wait(0.5);
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(Stack(), std::vector{UIType::ShopPanel});
+  EXPECT_EQ(FindAllOnStage<Question>().size(), 1U);
+}
+
 class SpotlightInAList : public PopupTest {
  protected:
   SpotlightInAList() : list(scene.Add<ScrollView>("list", Vec2{1000, 400}, ScrollView::Axis::Horizontal)) {

@@ -59,13 +59,13 @@ void MainMenuController::Start() {
 
 void MainMenuController::DisplayMenuPanel() {
   isRewarding = false;
-  if (const auto& won = LevelDataController::Instance().lastestPassedLevel) {
-    ShowNextPopup(*this, {won->chapter, won->id});
-  }
+  const std::optional<LevelData>& won = LevelDataController::Instance().lastestPassedLevel;
+  isChainDue = won.has_value();
+  if (won) ShowNextPopup(*this, {won->chapter, won->id});
 }
 
 void MainMenuController::ContinuePopupChain() {
-  if (!isRewarding) DisplayMenuPanel();
+  if (!isRewarding && !isChainDue) DisplayMenuPanel();
 }
 
 bool MainMenuController::AcceptTap() {

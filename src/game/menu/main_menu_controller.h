@@ -45,6 +45,9 @@ class MainMenuController : public Node, public MenuHost {
 
   // The player level that the menu has already celebrated.
   int lastLevel;
+  // A run of the chain is on its way: the arrival hands over to it, the level-up's claim starts it, or it waits for
+  // the pop-ups that are up. A pop-up that closes meanwhile starts no other, so that nothing due comes twice.
+  bool isChainDue = false;
 
  private:
   void Start() override;

@@ -69,6 +69,7 @@ Routine MenuArrival::Arrive() {
   co_await Seconds(kFlightSeconds);
   while (Harvest().IsCelebrating()) co_await NextFrame();
   menu.isRewarding = false;
+  menu.isChainDue = true;
   menu.Map().RefreshKeys();
   // What opened meanwhile, the Christmas panel or the update prompt, closes before the next pop-up opens.
   WhenNoPopupIsUp(*this, [this, at = LevelId{won->chapter, won->id}] { CarryOnAfter(at); });
@@ -106,16 +107,26 @@ void MenuArrival::CarryOnAfter(LevelId won) {
   const int level = DataController::Instance().Level();
   if (std::exchange(menu.lastLevel, level) != level) AppMetricaTracking::Instance().LogEventLevelUp(level);
   if (DataController::Instance().PendingLevelUp()) {
+    // Its claim runs the chain.
     ShowPopup<LevelUpPanelController>(level, kLevelUpRubies);
   } else if (SkipsSalePack(won) || !OfferSalePack()) {
     menu.DisplayMenuPanel();
+  } else {
+    menu.isChainDue = false;
   }
 }
 
 void MenuArrival::ArriveWithoutWin() {
-  if (LogOutController::ShowIfDue() || LoginPanelController::OpenIfDue()) return;
+  // The account's notice waits for the update prompt.
+  if (LogOutController::IsDue() || LoginPanelController::IsRewardWaiting()) {
+    WhenNoPopupIsUp(*this, [] {
+      if (!LogOutController::ShowIfDue()) LoginPanelController::OpenIfDue();
+    });
+    return;
+  }
   const DataController& data = DataController::Instance();
-  // A level-up whose pop-up a stopped game had shown and not paid.
+  // A level-up whose pop-up a stopped game had shown and not paid, in a record that does not name its win (one of an
+  // older version): nothing follows it.
   if (data.PendingLevelUp()) {
     WhenNoPopupIsUp(*this,
                     [] { ShowPopup<LevelUpPanelController>(DataController::Instance().Level(), kLevelUpRubies); });

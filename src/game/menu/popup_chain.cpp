@@ -15,6 +15,7 @@
 #include "game/menu/goals/quest_menu_controller.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/map/restaurant_collection.h"
+#include "game/menu/map/restaurant_completion.h"
 #include "game/menu/truck/ice_cream_controller.h"
 #include "game/shop/holidays/holiday_pack_controller.h"
 #include "game/shop/piggy/piggy_bank_btn_controller.h"
@@ -94,6 +95,12 @@ constexpr std::array kPopupChain{
     &IntroducePass,  &WaitForChristmas,   &ShowDailyReward,    &IntroduceTruck,  &OpenLevelMap,
 };
 
+// The last visit ended before it could show what its reward led to: this one begins with it, once the Christmas
+// panel that opens by itself has gone.
+bool ContinueStoppedVisit(MainMenuController& menu) {
+  return !ChristmasEventController::WillGreet() && ShowWhatFollowedAStoppedReward(menu.Map());
+}
+
 bool PointAtQuests() { return FindOnStage<QuestMenuController>()->DisplayQuestTutorial(); }
 
 constexpr std::array kWelcomeChain{
@@ -105,20 +112,25 @@ constexpr std::array kWelcomeChain{
 
 void ShowNextPopup(MainMenuController& menu, LevelId won) {
   WhenNoPopupIsUp(menu, [&menu, won] {
+    menu.isChainDue = false;
     const Visit visit{menu, won};
     std::ranges::any_of(kPopupChain, [&visit](auto show) { return show(visit); });
   });
 }
 
 void ShowWelcomePopup(MainMenuController& menu) {
-  WhenNoPopupIsUp(menu, [] { std::ranges::any_of(kWelcomeChain, [](auto show) { return show(); }); });
+  WhenNoPopupIsUp(menu, [&menu] {
+    if (!ContinueStoppedVisit(menu)) std::ranges::any_of(kWelcomeChain, [](auto show) { return show(); });
+  });
 }
 
 void ContinueAfterChristmasGreeting(MainMenuController& menu) {
   if (LevelDataController::Instance().lastestPassedLevel) {
     menu.ContinuePopupChain();
   } else {
-    WhenNoPopupIsUp(menu, [] { DailyRewardController::OpenIfDue(); });
+    WhenNoPopupIsUp(menu, [&menu] {
+      if (!ContinueStoppedVisit(menu)) DailyRewardController::OpenIfDue();
+    });
   }
 }
 

@@ -15,7 +15,8 @@ void ShowNextPopup(MainMenuController& menu, LevelId won);
 // On the first visit of a run, or of a zone.
 void ShowWelcomePopup(MainMenuController& menu);
 
-// The Christmas panel that opened by itself has gone: the chain goes on after a win, else the daily reward may open.
+// The Christmas panel that opened by itself has gone: the chain goes on after a win; else what a stopped game's reward
+// led to comes, or the daily reward may open.
 void ContinueAfterChristmasGreeting(MainMenuController& menu);
 
 // Takes the chain's place after most wins. False when no pack is on sale.

@@ -45,7 +45,7 @@ Popup::Popup(std::string name, UIType type, Text title, Vec2 size) : Popup(std::
 void Popup::OnEnable() {
   if (!std::exchange(hasOpened, true) && !isOneOfMany && IsOpenAlready()) {
     log::Info("The pop-up {} is open already", name);
-    Destroy();
+    Refuse();
     return;
   }
   UIController::Instance().Register(type, *this);
@@ -53,6 +53,16 @@ void Popup::OnEnable() {
   body.Play("Appear");
   dimmer.alpha = 0;
   dimmer.FadeTo(1, 0.2f).Real().Key("fade");
+}
+
+// It has opened and closed as far as its caller can tell, who hears of it once it has had the time to listen.
+void Popup::Refuse() {
+  closing = true;
+  SetActive(false);
+  After(0, [this] {
+    closed.Raise();
+    Destroy();
+  }).Real();
 }
 
 bool Popup::IsOpenAlready() const {

@@ -3,7 +3,8 @@
 // It runs in real time, so it also works over a frozen level.
 //
 // A pop-up that is open already is not opened again: one of the same class, name and back-stack entry that comes
-// while the first is open, and not closing, goes at once, unseen and off the back-stack.
+// while the first is open, and not closing, goes at once, unseen and off the back-stack. It raises `closed` in the
+// next frame, so that a caller who waits for it goes on.
 #pragma once
 
 #include "engine/core/signal.h"
@@ -55,6 +56,7 @@ class Popup : public UIView {
 
  private:
   bool IsOpenAlready() const;
+  void Refuse();
 
   UIType type;
   Veil& dimmer;

@@ -15,9 +15,4 @@ StandInSheet::StandInSheet(std::string name, Text title, Vec2 size, Text disclai
   plate.AddAt<Label>({22, 0}, std::move(disclaimer), theme::kNote.Colored(kWhite), Vec2{960, 50});
 }
 
-void StandInSheet::OnEnable() {
-  Popup::OnEnable();
-  UIController::Instance().Register(UIType::none, *this);
-}
-
 }  // namespace dravola

@@ -16,8 +16,6 @@ class StandInSheet : public Popup {
  protected:
   // `disclaimer` says what the sheet stands in for.
   StandInSheet(std::string name, Text title, Vec2 size, Text disclaimer);
-
-  void OnEnable() override;
 };
 
 }  // namespace dravola

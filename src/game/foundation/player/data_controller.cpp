@@ -86,12 +86,18 @@ void DataController::PrepareGameData() {
   pendingPurchasesDue.Raise();
   unclaimedRewardsDue.Raise();
   LevelDataController::Instance().LoadLevel(1, 1);
+  LevelDataController& levels = LevelDataController::Instance();
   // A win that a stopped game had not collected: the menu collects it, as if the player had just come back.
   if (const auto& win = gameData.pendingWin) {
-    LevelDataController& levels = LevelDataController::Instance();
     levels.lastestPassedLevel = levels.GetLevelData(win->chapterId, win->id);
     levels.collectedGold = win->gold;
     currentChapter = win->chapterId;
+  } else if (const auto& raised = gameData.levelUpWin; raised && gameData.pendingLevelUp) {
+    // Or one whose level-up it had shown and not paid: the menu shows that again, with nothing more to collect, and
+    // what was to follow it.
+    levels.lastestPassedLevel = levels.GetLevelData(raised->chapterId, raised->id);
+    levels.collectedGold = 0;
+    currentChapter = raised->chapterId;
   }
   if (GetLevelState(1, 1) > 0 || gameData.pendingWin) {
     SceneController::Instance().LoadScene(scene::kMainMenu, false);

@@ -204,6 +204,12 @@ class DataController : public Service<DataController>, public ProgressStore {
   // Pays them and strikes the pop-up off, in one save with upload.
   void ClaimLevelUp(int rubies);
 
+  // What a pop-up leads to once it is claimed, by a name of its giver's, from the save that shows the pop-up: when
+  // the game stops first, the next menu visit shows it. Does not save.
+  void AddFollowUp(std::string name);
+  // Strikes it off in a save, as it is shown, and answers whether it was there.
+  bool TakeFollowUp(std::string_view name);
+
   // Rewards that have been shown and not paid. Each is struck off in the save that pays it.
 
   // Does not save. Answers the number that it is known by.

@@ -73,7 +73,10 @@ void DataController::PayWin(const PendingWin& win) {
   const int level = Level();
   gameData.SetLevelState(win.chapterId, win.id, gameData.GetLevelState(win.chapterId, win.id) + 1);
   gameData.xp = SaturatingAdd(gameData.xp, win.xp);
-  if (Level() != level && !gameData.pendingLevelUp) gameData.pendingLevelUp = Level();
+  if (Level() != level && !gameData.pendingLevelUp) {
+    gameData.pendingLevelUp = Level();
+    gameData.levelUpWin = LevelUpWin{win.chapterId, win.id};
+  }
   AddGold(win.gold);
   onDataChange.Raise();
 }
@@ -87,6 +90,7 @@ std::optional<PendingWin> DataController::CollectWin() {
 }
 
 void DataController::ClaimLevelUp(int rubies) {
+  gameData.levelUpWin.reset();
   if (!std::exchange(gameData.pendingLevelUp, std::nullopt)) return;
   AddRuby(rubies);
   SaveData(true);
@@ -106,6 +110,14 @@ std::optional<UnclaimedReward> DataController::TakeOwedReward(int number) {
   UnclaimedReward taken = std::move(*found);
   owed.erase(found);
   return taken;
+}
+
+void DataController::AddFollowUp(std::string name) { gameData.followUps.push_back(std::move(name)); }
+
+bool DataController::TakeFollowUp(std::string_view name) {
+  if (std::erase(gameData.followUps, name) == 0) return false;
+  SaveData(false);
+  return true;
 }
 
 void DataController::MarkQuestClaimed(int questId) {

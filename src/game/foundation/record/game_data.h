@@ -55,6 +55,13 @@ struct PendingWin {
   int xp = 0;
 };
 
+// A won level whose level-up pop-up was up when the game stopped: the pop-ups that were to follow its claim come
+// after it at the next start.
+struct LevelUpWin {
+  int chapterId = 0;
+  int id = 0;
+};
+
 struct RewardEntry {
   int id = 0;
   int amount = 0;
@@ -134,6 +141,8 @@ struct GameData {
   std::optional<int> pendingLevelUp;  // the level whose pop-up has yet to pay its rubies
   std::vector<UnclaimedReward> unclaimedRewards;
   std::vector<ClaimedQuest> claimedQuests;
+  std::optional<LevelUpWin> levelUpWin;  // while pendingLevelUp is owed for it
+  std::vector<std::string> followUps;    // what the pop-ups that were up when the game stopped were to lead to
 
   // A blank, which stands in until a record is loaded.
   GameData() = default;

@@ -50,6 +50,11 @@ void ForEachField(Is<PendingWin> auto& win, auto visit) {
   visit("xp", win.xp);
 }
 
+void ForEachField(Is<LevelUpWin> auto& win, auto visit) {
+  visit("chapterId", win.chapterId);
+  visit("id", win.id);
+}
+
 void ForEachField(Is<RewardEntry> auto& entry, auto visit) {
   visit("id", entry.id);
   visit("amount", entry.amount);
@@ -107,6 +112,8 @@ void ForEachField(Is<GameData> auto& record, auto visit) {
   visit("pendingLevelUp", record.pendingLevelUp);
   visit("unclaimedRewards", record.unclaimedRewards);
   visit("claimedQuests", record.claimedQuests);
+  visit("levelUpWin", record.levelUpWin);
+  visit("followUps", record.followUps);
 }
 
 // The keys that are written only while they hold something.
@@ -120,6 +127,7 @@ bool IsLeftOut(const std::optional<T>& value) {
 }
 bool IsLeftOut(const std::vector<UnclaimedReward>& rewards) { return rewards.empty(); }
 bool IsLeftOut(const std::vector<ClaimedQuest>& quests) { return quests.empty(); }
+bool IsLeftOut(const std::vector<std::string>& names) { return names.empty(); }
 
 template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;

@@ -6,9 +6,11 @@
 
 namespace dravola {
 
+bool LogOutController::IsDue() { return Settings::Instance().GetInt(kAccountStatusChangedKey) > 0; }
+
 bool LogOutController::ShowIfDue() {
+  if (!IsDue()) return false;
   Settings& settings = Settings::Instance();
-  if (settings.GetInt(kAccountStatusChangedKey) <= 0) return false;
   settings.DeleteKey(kAccountStatusChangedKey);
   ShowPopup<LogOutController>(settings.GetInt(stored::kLoginType, kGuestLogin) != kGuestLogin);
   return true;

@@ -7,7 +7,9 @@ namespace dravola {
 
 class LogOutController : public Popup {
  public:
-  // Opens it when the account has changed since the menu last looked, and answers whether it did.
+  // The account has changed since the menu last looked.
+  static bool IsDue();
+  // Opens it when it is due, and answers whether it did.
   static bool ShowIfDue();
 
   explicit LogOutController(bool signedIn);

@@ -22,16 +22,31 @@ constexpr float kPanelCloseSeconds = 0.2f;
 constexpr float kGlideSeconds = 0.5f;
 constexpr float kAdmireSeconds = 1;
 
+// What the reward pop-ups lead to, in the record from the save that owes the reward until it is shown.
+constexpr char kRateUs[] = "rate_us";
+constexpr char kSignpostHint[] = "signpost_hint";
+
 bool EndsZone(int chapter) {
   const auto zones = zones::All();
   return std::ranges::find(zones, chapter, &zones::Zone::lastRestaurant) != zones.end();
 }
 
-void ShowSwitchZoneTutorial(RestaurantCollection& map) {
+bool ShowSwitchZoneTutorial(RestaurantCollection& map) {
   const auto zone = static_cast<std::size_t>(map.Zone());
-  if (zone >= hint_id::kSwitchZone.size() || !TakeHint(hint_id::kSwitchZone[zone])) return;
+  if (zone >= hint_id::kSwitchZone.size() || !TakeHint(hint_id::kSwitchZone[zone])) return false;
   map.JumpTo(map.Signpost());
   SwitchZoneTutController::Spawn(map.Signpost());
+  return true;
+}
+
+void FollowUpZone(RestaurantCollection& map) {
+  DataController::Instance().TakeFollowUp(kSignpostHint);
+  ShowSwitchZoneTutorial(map);
+}
+
+void FollowUpRestaurant() {
+  DataController::Instance().TakeFollowUp(kRateUs);
+  RateUsController::Spawn(true);
 }
 
 // What completing it pays: nothing for the last restaurant, nor for one that is not the last of its zone once the
@@ -47,15 +62,22 @@ std::optional<Reward> CompletionReward(int chapter) {
 
 void RewardZone(RestaurantCollection& map, int owed, Reward reward) {
   map.GlideTo(map.Signpost());
-  RewardPanelController::ShowOwed(owed, std::move(reward), true, kPlacement,
-                                  map.Guard([&map] { ShowSwitchZoneTutorial(map); }));
+  RewardPanelController::ShowOwed(owed, std::move(reward), true, kPlacement, map.Guard([&map] { FollowUpZone(map); }));
 }
 
 void RewardRestaurant(int owed, Reward reward) {
-  RewardPanelController::ShowOwed(owed, std::move(reward), false, kPlacement, [] { RateUsController::Spawn(true); });
+  RewardPanelController::ShowOwed(owed, std::move(reward), false, kPlacement, [] { FollowUpRestaurant(); });
 }
 
 }  // namespace
+
+bool ShowWhatFollowedAStoppedReward(RestaurantCollection& map) {
+  DataController& data = DataController::Instance();
+  if (data.TakeFollowUp(kSignpostHint) && ShowSwitchZoneTutorial(map)) return true;
+  if (!data.TakeFollowUp(kRateUs)) return false;
+  RateUsController::Spawn(true);
+  return true;
+}
 
 Routine CompleteRestaurant(RestaurantCollection& map) {
   DataController& data = DataController::Instance();
@@ -71,6 +93,7 @@ Routine CompleteRestaurant(RestaurantCollection& map) {
   // reward at its next start, and never offers it again.
   const std::optional<Reward> reward = CompletionReward(chapter);
   data.GetGameData().SetRestaurantRewarded(chapter);
+  if (reward) data.AddFollowUp(EndsZone(chapter) ? kSignpostHint : kRateUs);
   const int owed = reward ? RewardPanelController::Owe(*reward, {}, true) : 0;
   if (!reward) data.SaveData(true);
 

@@ -11,6 +11,16 @@ constexpr float kFailureSeconds = 7;
 constexpr double kDoubleTapSeconds = 0.25;
 constexpr Vec2 kIconPlace{-280, 0};
 
+class Overlay : public UIView {
+ public:
+  explicit Overlay(std::function<void()> onBack) : onBack(std::move(onBack)) {}
+
+  void OnHide() override { onBack(); }
+
+ private:
+  std::function<void()> onBack;
+};
+
 Text NameOf(PurchaseFailure failure) {
   switch (failure) {
     case PurchaseFailure::UserCancelled:
@@ -28,7 +38,9 @@ Text NameOf(PurchaseFailure failure) {
 }  // namespace
 
 IAPTransactionStatus::IAPTransactionStatus()
-    : panel(Add()),
+    : panel(Add<Overlay>([this] {
+        if (autoClose) Hide();
+      })),
       dimmer(panel.Add<Veil>(theme::kDim)),
       board(panel.Add<Image>("ui/panel", Vec2{900, 420})),
       spinner(board.AddAt<Image>(kIconPlace, "icons/coin", Vec2(170))),
@@ -51,6 +63,7 @@ void IAPTransactionStatus::OpenTransactionOverlay() {
   spinner.SetActive(true);
   cross.SetActive(false);
   panel.SetActive(true);
+  UIController::Instance().Register(UIType::none, panel);
 }
 
 // Its clocks are real, because rubies are also sold over a frozen level.
@@ -78,6 +91,7 @@ void IAPTransactionStatus::Hide() {
   StopTweens("close");
   dimmer.onTap = {};
   panel.SetActive(false);
+  UIController::Instance().Unregister(panel);
 }
 
 }  // namespace dravola

@@ -1,9 +1,12 @@
-// The overlay that says a purchase is being processed, or why it failed. It keeps taps from the game meanwhile.
+// The overlay that says a purchase is being processed, or why it failed. It keeps taps from the game meanwhile, and
+// it is on the back-stack while it shows, so that the back key reaches nothing under it: the key closes a failure,
+// and waits out a purchase that is being processed.
 #pragma once
 
 #include "engine/draw/image.h"
 #include "engine/scene/service.h"
 #include "engine/text/label.h"
+#include "game/foundation/ui_controller.h"
 #include "platform/store.h"
 
 namespace dravola {
@@ -21,7 +24,7 @@ class IAPTransactionStatus : public Service<IAPTransactionStatus> {
   void OnTapOverlay();
   void Hide();
 
-  Node& panel;
+  UIView& panel;
   Veil& dimmer;
   Node& board;
   Image& spinner;
