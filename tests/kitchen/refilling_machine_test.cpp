@@ -88,6 +88,22 @@ TEST_F(RefillingMachineTest, TakoyakiPlatesWaitForProgressAndMisoPlatesNeverWait
   EXPECT_EQ(OnPlates().size(), 2);
 }
 
+TEST_F(RefillingMachineTest, AMisoGroupSetsOutNoBowlsWhileItsMachineIsLocked) {
+  for (const bool isGroupFirst : {true, false}) {
+    for (const auto& [levelId, bowls] : {std::pair{1, 0}, {2, 2}}) {
+      SCOPED_TRACE(testing::Message() << "level " << levelId << (isGroupFirst ? ", group first" : ""));
+      const std::string group = std::string(R"("machines": ["machine"])") + kPlates;
+      if (isGroupFirst) Add("group", "MultiMisoMachine", group);
+      AddPlates();
+      Add("machine", "MisoMachineController", std::string(R"("id": 120, "foodId": 1000)") + kPlates);
+      if (!isGroupFirst) Add("group", "MultiMisoMachine", group);
+      level.id = levelId;
+      Open(2);
+      EXPECT_EQ(OnPlates().size(), bowls);
+    }
+  }
+}
+
 TEST_F(RefillingMachineTest, EachHolderFedMachineSaysItIsDoneItsOwnWay) {
   for (const auto& [type, doneSounds] :
        {std::pair{"TakoyakiMachineController", 2}, {"MisoMachineController", 2}, {"YakitoriMachineController", 1}}) {

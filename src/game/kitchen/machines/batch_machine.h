@@ -41,6 +41,8 @@ class BatchMachine : public Machine {
   bool FillIngredent() override;
 
   Starter StartedBy() const { return member.starter; }
+  // Its group says which of its plates are out, so that it sets out none of them while it is locked.
+  void LeavePlatesToGroup() { arrangesPlates = false; }
 
  protected:
   void Step() override;
@@ -55,6 +57,7 @@ class BatchMachine : public Machine {
   void Deliver();
 
   const Member& member;
+  bool arrangesPlates = true;
 };
 
 }  // namespace dravola

@@ -1,5 +1,6 @@
 #include "game/kitchen/machines/machine_groups.h"
 
+#include "game/kitchen/machines/batch_machine.h"
 #include "game/kitchen/station_entry.h"
 
 namespace dravola {
@@ -17,6 +18,7 @@ std::span<Machine* const> MultiMachineController::MachinesInReach() const {
 
 void MultiMisoMachine::Connect(const StationEntry& entry) {
   MultiMachineController::Connect(entry);
+  for (BatchMachine* pot : entry.Stations<BatchMachine>("machines")) pot->LeavePlatesToGroup();
   ShowFirst(entry.Stations<Station>("plates"), machines.front()->CountInUse());
 }
 
