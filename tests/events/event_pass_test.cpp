@@ -185,6 +185,48 @@ TEST_F(EventPass, TheDotShowsOnlyARewardThatThePlayerCanClaim) {
   EXPECT_FALSE(dotShows());
 }
 
+TEST_F(EventPass, AClaimPaysGoldRubiesOrMinutesAloneAndAnyOtherRewardAsItsItem) {
+  Prepare({2, 5});
+  auto& tiers = ItemEventPassDataController::Instance().ItemEventPass;
+  const struct {
+    Track track;
+    int tier;
+    std::vector<Item> rewards;
+    std::vector<Items> paid;
+  } cases[] = {
+      {Track::Gold, 0, {{"Coin", 50}, {"Gem", 20}, {"Energy", 1}}, {{RewardId::Gold, 50}}},
+      {Track::Gold, 0, {{"Gem", 20}, {"Coin", 50}, {"Instant", 1}}, {{RewardId::Ruby, 20}}},
+      {Track::Gold, 0, {{"Limitless Energy", 30}, {"Gem", 20}, {"Instant", 1}}, {{RewardId::UnlimitedEnergy, 30}}},
+      {Track::Gold,
+       0,
+       {{"Anti Over", 2}, {"Add Time", 1}, {"Instant", 3}},
+       {{ItemType::Anti_OverCook, 2}, {ItemType::Add_Seconds, 1}, {ItemType::Instant_Cook, 3}}},
+      {Track::Gold,
+       0,
+       {{"Energy", 1}, {"Customer New", 1}, {"Gem", 20}, {"Coin", 9}},
+       {{RewardId::EnergyCap, 1}, {RewardId::CustomerSkin, 1}, {0, 20}}},
+      {Track::Free, 0, {{"Limitless Energy", 30}}, {{RewardId::UnlimitedEnergy, 30}}},
+      {Track::Free, 4, {{"Caramen", 2}}, {{ItemType::Pudding, 2}}},
+      {Track::Gold, 4, {{"Cake", 4}}, {{0, 4}}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.rewards.front().typeReward + " first, on tier " + std::to_string(each.tier));
+    (each.track == Track::Free ? tiers.at(each.tier).itemFree : tiers.at(each.tier).itemVip).items = each.rewards;
+    EXPECT_EQ(event_pass::ClaimOf(each.track, each.tier).Entries(), each.paid);
+    EXPECT_EQ(event_pass::RewardsOf(each.track, each.tier).size(), each.track == Track::Gold && each.tier == 0 ? 3 : 1);
+  }
+  EXPECT_EQ(event_pass::RewardsOf(Track::Gold, 0).back(), (Items{RewardId::Ruby, 20})) << "the card shows a gem";
+}
+
+TEST_F(EventPass, EveryCardOfTheBuiltInTrackPaysWhatItShows) {
+  Prepare({2, 5});
+  for (int tier = 0; tier < event_pass::kTiers; ++tier) {
+    for (const Track track : {Track::Free, Track::Gold}) {
+      EXPECT_EQ(event_pass::ClaimOf(track, tier).Entries(), event_pass::RewardsOf(track, tier)) << "tier " << tier;
+    }
+  }
+}
+
 TEST_F(EventPass, TheShopSellsTheGoldPassUntilItIsOwned) {
   StartSeason(3);
   Press("open_shop");

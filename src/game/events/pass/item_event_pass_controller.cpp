@@ -131,7 +131,7 @@ void ItemEventPassController::Claim(Track track) {
   if (countRw == event_pass::kChest) {
     reward.rubies = event_pass::SetGemForLastReward();
   } else {
-    reward.items = event_pass::RewardsOf(track, countRw);
+    reward = event_pass::ClaimOf(track, countRw);
     FirebaseTrackings& trackings = FirebaseTrackings::Instance();
     track == Track::Free ? trackings.LogEventPassClaimFreeItemLevel(countRw + 1)
                          : trackings.LogEventPassClaimVipItemLevel(countRw + 1);

@@ -46,11 +46,28 @@ constexpr std::array<RewardKind, 15> kRewardKinds{{
     {"Avatar 2", 50},
 }};
 
+// What a reward's name stands for; an unknown name is item 0.
+int KindOf(std::string_view typeReward) {
+  const auto kind = std::ranges::find(kRewardKinds, typeReward, &RewardKind::name);
+  return kind == kRewardKinds.end() ? 0 : kind->id;
+}
+
+bool IsCurrency(int kind) {
+  return kind == RewardId::Gold || kind == RewardId::Ruby || kind == RewardId::UnlimitedEnergy;
+}
+
 const EventSchedule& Schedule() { return EventPassDataController::Instance().schedule; }
 const auto& Tiers() { return ItemEventPassDataController::Instance().ItemEventPass; }
 
 bool CountsWins() { return kJoined.Get() == 1 && Schedule().active && kClosed.Get() == 0; }
 int TicketsBefore(int tier) { return tier == 0 ? 0 : Tiers().at(tier - 1).ticketRequire; }
+
+// One reward, or three on the gold track's first tier.
+std::vector<Item> ItemsOf(Track track, int tier) {
+  const auto& items = (track == Track::Free ? Tiers().at(tier).itemFree : Tiers().at(tier).itemVip).items;
+  const std::size_t count = track == Track::Gold && tier == 0 ? kFirstTierGoldRewards : 1;
+  return {items.begin(), items.begin() + static_cast<std::ptrdiff_t>(std::min(count, items.size()))};
+}
 
 std::string StatusKey(Track track, int tier) {
   return (track == Track::Free ? "free_item_status_" : "vip_item_status_") + std::to_string(tier);
@@ -167,18 +184,27 @@ StoredMark MarkClaimed(Track track, int tier) {
 }
 
 int SetReward(std::string_view typeReward) {
-  const auto kind = std::ranges::find(kRewardKinds, typeReward, &RewardKind::name);
-  return kind == kRewardKinds.end() ? 0 : kind->id;
+  const int kind = KindOf(typeReward);
+  return IsCurrency(kind) ? 0 : kind;
 }
 
 std::vector<Items> RewardsOf(Track track, int tier) {
-  const auto& items = (track == Track::Free ? Tiers().at(tier).itemFree : Tiers().at(tier).itemVip).items;
-  const std::size_t count = track == Track::Gold && tier == 0 ? kFirstTierGoldRewards : 1;
   std::vector<Items> rewards;
-  for (std::size_t i = 0; i < count; ++i) {
-    rewards.push_back({SetReward(items.at(i).typeReward), std::max(items.at(i).number, 0)});
-  }
+  for (const Item& item : ItemsOf(track, tier)) rewards.push_back({KindOf(item.typeReward), std::max(item.number, 0)});
   return rewards;
+}
+
+Reward ClaimOf(Track track, int tier) {
+  const std::vector<Item> items = ItemsOf(track, tier);
+  const int kind = KindOf(items.front().typeReward);
+  const int amount = std::max(items.front().number, 0);
+  // The first reward says what kind the claim is: gold, rubies or minutes come alone.
+  if (kind == RewardId::Gold) return {.gold = amount};
+  if (kind == RewardId::Ruby) return {.rubies = amount};
+  if (kind == RewardId::UnlimitedEnergy) return {.energyMinutes = amount};
+  Reward reward;
+  for (const Item& item : items) reward.items.push_back({SetReward(item.typeReward), std::max(item.number, 0)});
+  return reward;
 }
 
 int SetGemForLastReward() {

@@ -60,10 +60,14 @@ void UnlockReachedTiers();
 // Answers the setting that it has changed, for the reward pop-up to write again if it does not reach the disk.
 StoredMark MarkClaimed(Track track, int tier);
 
-// The id of a reward kind's name; 0 for one that the game does not know.
+// The item that a reward's name stands for: 0 for one that the game does not know, and for gold, rubies and minutes of
+// unlimited energy, which are no items.
 int SetReward(std::string_view typeReward);
-// One reward, or three on the gold track's first tier.
+// What a card shows: one reward, or three on the gold track's first tier, each as the kind that its name says.
 std::vector<Items> RewardsOf(Track track, int tier);
+// What claiming it pays. Gold, rubies or minutes first are paid alone; otherwise each reward shown is paid as the item
+// that its name stands for.
+Reward ClaimOf(Track track, int tier);
 // Draws the chest's rubies.
 int SetGemForLastReward();
 
