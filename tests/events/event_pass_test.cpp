@@ -89,6 +89,23 @@ TEST_F(EventPass, ASeasonRunsFromItsIntroductionThroughBothTracksToItsEnd) {
   EXPECT_EQ(Stored("ep_CountLevelPlay"), 0);
 }
 
+// The countdown is redrawn more often than once a second, so one of its redraws falls within the second shown.
+TEST_F(EventPass, TheButtonCountsDownInItsTwoLargestUnitsWithABlankBetweenThemOnceThePlayerHasJoined) {
+  Prepare({2, 5});
+  Settings::Instance().SetInt("HasShowOrangeHarvest", 2);
+  ArriveWithWin({2, 5}, 0);
+  if (Top() == UIType::LevelUpPanel) game->Back();
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 10));
+  EXPECT_TRUE(Shows(" 19d23h"));
+  Press("hint/target");
+  Press("pass/close");
+
+  for (const auto& [left, shown] : {std::pair{kDay + 3601, " 01d 01h"}, {3661., " 01h 01m"}, {61., " 01m 01s"}}) {
+    game->JumpClock(event_pass::kSeasonEnd.SecondsLeft() - left - 1.5);
+    EXPECT_TRUE(game->WaitUntil([this, shown] { return Shows(shown); }, 3)) << shown;
+  }
+}
+
 TEST_F(EventPass, ARewardIsPaidOnceHoweverItsClaimIsInterrupted) {
   StartSeason(6);
   const int stock = Data().GetItemQuantity(ItemType::Add_Seconds);

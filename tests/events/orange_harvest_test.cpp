@@ -131,6 +131,22 @@ TEST_F(OrangeHarvest, AFullPiggyBankIsCelebratedBeforeTheBox) {
   EXPECT_EQ(Stack(), std::vector{UIType::OrangeHarvestPanel});
 }
 
+// The countdowns are redrawn more often than once a second, so one of their redraws falls within the second shown.
+TEST_F(OrangeHarvest, TheButtonAndThePanelCountDownTheHoursWithoutDays) {
+  StartRun(0);
+  EnterMenu();
+  for (const auto& [left, shown] : {std::pair{2 * kDay - 39, " 47:59:21"}, {61., " 01:01"}}) {
+    game->JumpClock(harvest::kRunEnd.SecondsLeft() - left - 1.5);
+    EXPECT_TRUE(game->WaitUntil([this, shown] { return Shows(shown); }, 3)) << shown;
+  }
+
+  Press("orange_harvest");
+  game->JumpClock(harvest::kRunEnd.SecondsLeft() - 3630);
+  game->Wait(1.2);
+  const auto texts = game->Texts();
+  EXPECT_EQ(std::ranges::count_if(texts, [](const auto& shown) { return shown.text.starts_with(" 01:00:"); }), 2);
+}
+
 TEST_F(OrangeHarvest, ItEndsAfterTwoDays) {
   StartRun(3);
   EnterMenu();

@@ -56,7 +56,9 @@ class OrangeHarvestTooltipsController : public Node {
 
 }  // namespace
 
-Text HarvestClock(int seconds) { return seconds >= 3600 ? countdown::Clock(seconds) : countdown::Minutes(seconds); }
+Text HarvestClock(int seconds) {
+  return " " + (seconds >= 3600 ? countdown::Clock(seconds) : countdown::Minutes(seconds)).Resolve();
+}
 
 OrangeHarvestPanelController::OrangeHarvestPanelController()
     : Popup("harvest", UIType::OrangeHarvestPanel, Tr("harvest_title"), kBoardSize),

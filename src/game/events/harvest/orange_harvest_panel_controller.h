@@ -11,7 +11,7 @@ namespace dravola {
 class OrangeGrove;
 class ProgressBar;
 
-// 26:03:09, and 03:09 in the last hour.
+// " 26:03:09", and " 03:09" in the last hour.
 Text HarvestClock(int seconds);
 
 class OrangeHarvestPanelController : public Popup {

@@ -5,6 +5,11 @@
 
 namespace dravola {
 
+// The season's time left on the button: " 01d 02h", then " 02h 03m", then " 03m 04s". While the button introduces the
+// pass, the two are not set apart: " 01d02h".
+Text SeasonClock(int seconds);
+Text IntroductionClock(int seconds);
+
 class EventPassController : public Node {
  public:
   EventPassController();
