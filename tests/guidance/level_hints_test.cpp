@@ -13,7 +13,8 @@
 namespace dravola {
 namespace {
 
-constexpr int kTimeLimit = 302, kHearts = 304, kFoodToss = 305, kNoBurning = 311, kBurger = 2106, kHotDog = 2231;
+constexpr int kTimeLimit = 302, kHearts = 304, kFoodToss = 305, kNoBurning = 311, kBurger = 2106, kHotDog = 2231,
+              kCola = 2000;
 
 class LevelHints : public LevelTest {
  protected:
@@ -26,10 +27,11 @@ class LevelHints : public LevelTest {
     Data().tutorialsDue.Raise();
   }
 
-  bool Says(std::string_view words) {
+  // Most hints shut the back key while they freeze the level; those of drinks and burned food leave it open.
+  bool Says(std::string_view words, bool shutsBackKey = true) {
     const bool isShown = game->WaitUntil([this] { return game->CanTap("hint/target"); }, 40);
     game->Wait(0.1);  // for it to fade in
-    return isShown && Shows(words) && Time::Scale() == 0 && !UIController::Instance().CanBack();
+    return isShown && Shows(words) && Time::Scale() == 0 && UIController::Instance().CanBack() != shutsBackKey;
   }
 
   void Dismiss() {
@@ -100,7 +102,7 @@ TEST_F(LevelHints, BurnedFoodGoesByADoubleTapOrByPatience) {
     WaitForPlay();
     game->Tap("bread");
     for (int tap = 0; tap < slowTaps; ++tap) {
-      ASSERT_TRUE(Says("Tap twice"));
+      ASSERT_TRUE(Says("Tap twice", false));
       Dismiss();
     }
     if (slowTaps > 1) game->Wait(0.6);
@@ -134,13 +136,38 @@ TEST_F(LevelHints, TheFirstBurgerTeachesThePattiesForTheBunsComeByThemselves) {
   EXPECT_EQ(FindOnStage<Machine>("patty_grill_1")->State(), MachineStates::Working);
 }
 
+TEST_F(LevelHints, TheFirstColaLeavesTheBackKeyOpenForTheFrozenLevelTakesNoPause) {
+  ReachWith({2, 6}, {kCola});
+  StartLevel({2, 6}, [](LevelData& level) {
+    OnTime(level, 0);
+    level.waves.assign(3, "1_1_1");
+    level.foodSpawnPercents.fill(fmt::format("{}_100", kCola));
+  });
+  ASSERT_TRUE(Says("new drink", false));
+  game->Back();
+  game->Wait(0.5);
+  EXPECT_TRUE(Stack().empty());
+  Dismiss();
+  ASSERT_TRUE(Says("cola", false));
+  Dismiss();
+  EXPECT_TRUE(IsPlayBack());
+}
+
 TEST_F(LevelHints, TheFilesOfEarlierVersionsAreBelievedWhenTheyCanBeRead) {
   Reach({1, 2});
   Files::Instance().Write("GameEvent/Tutorials/TimeLimit.gev", R"({"isCompleted":true})");
   Files::Instance().Write("GameEvent/Tutorials/HeartGoal.gev", R"({"isCompleted":false})");
   Files::Instance().Write("GameEvent/Tutorials/FoodToss.gev", "{");
+  const std::optional<std::string> saved = Files::Instance().Read("data.dat");
   Data().tutorialsDue.Raise();
   EXPECT_EQ(Data().GetTutorialData(), std::vector{kTimeLimit});
+  EXPECT_TRUE(Files::Instance().Read("data.dat") == saved) << "the record is written at its next save";
+
+  Data().SaveData(false);
+  Files::Instance().Remove("GameEvent/Tutorials/TimeLimit.gev");
+  game->Restart(Driver::Exit::Kill);
+  LoadPlayer();
+  EXPECT_TRUE(IsHintDone(kTimeLimit));
 }
 
 }  // namespace

@@ -42,8 +42,12 @@ void GameEvent::UnRegister() {
 }
 
 void GameEvent::LoadFromJson() {
-  if (!ShowsOnlyOnce() || !(IsHintDone(id) || IsCompletedInOldFile(name))) return;
-  TakeHint(id);
+  if (!ShowsOnlyOnce()) return;
+  if (!IsHintDone(id)) {
+    if (!IsCompletedInOldFile(name)) return;
+    // Written with the record's next save; until then the old file still says so.
+    DataController::Instance().GetTutorialData().push_back(id);
+  }
   isCompleted = true;
 }
 

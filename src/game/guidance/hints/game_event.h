@@ -21,7 +21,7 @@ class GameEvent : public IMessageHandle {
   // Saves first.
   void UnRegister();
   void Reset() { isCompleted = false; }
-  // From the record, or else from the file in which earlier versions kept each event.
+  // From the record, or else from the file in which earlier versions kept each event. It saves nothing.
   void LoadFromJson();
   void SaveToJson() const;
 

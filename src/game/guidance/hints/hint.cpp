@@ -51,8 +51,8 @@ Hint& Hint::InMenu(Node& subject, std::vector<HintStep> steps) {
   return ActiveScene().Add<Hint>(Where::Menu, subject, std::move(steps));
 }
 
-Hint& Hint::InLevel(std::vector<HintStep> steps) {
-  return ActiveScene().Add<Hint>(Where::Level, ActiveScene(), std::move(steps));
+Hint& Hint::InLevel(std::vector<HintStep> steps, BackKey backKey) {
+  return ActiveScene().Add<Hint>(Where::Level, ActiveScene(), std::move(steps), backKey);
 }
 
 bool Hint::IsAnyDue() {
@@ -61,8 +61,8 @@ bool Hint::IsAnyDue() {
   });
 }
 
-Hint::Hint(Where where, Node& subject, std::vector<HintStep> steps)
-    : where(where), subject(subject), steps(std::move(steps)) {
+Hint::Hint(Where where, Node& subject, std::vector<HintStep> steps, BackKey backKey)
+    : where(where), backKey(backKey), subject(subject), steps(std::move(steps)) {
   SetDepth(theme::kHintDepth);
 }
 
@@ -156,8 +156,10 @@ bool Hint::AcceptTap(const HintStep& step) {
 void Hint::TakeHold() {
   isHolding = hasBegun = true;
   veil = &Add<Veil>();
-  couldBack = UIController::Instance().CanBack();
-  UIController::Instance().SetCanBack(false);
+  if (backKey == BackKey::Shut) {
+    couldBack = UIController::Instance().CanBack();
+    UIController::Instance().SetCanBack(false);
+  }
   if (where == Where::Level) Time::SetScale(0);
 }
 

@@ -1,5 +1,5 @@
 // A hint: one spotlight, or a few in a row. It waits its turn behind other hints. While it shows it holds the back key
-// and, in a level, the game's time; however it ends, it gives both back.
+// (unless it is told to leave it as it is) and, in a level, the game's time; however it ends, it gives both back.
 //
 // A menu hint never lies over a pop-up: one that is open over its control when it is due keeps it waiting, and one
 // that opens while it shows takes its spotlight away and gives the screen back, until the pop-ups over the control
@@ -43,15 +43,16 @@ struct HintStep {
 class Hint : public Node {
  public:
   enum class Where { Menu, Level };
+  enum class BackKey { Shut, LeftAsItIs };
 
   // Both put it over the active scene. A menu hint ends early should its `subject` go away.
   static Hint& InMenu(Node& subject, std::vector<HintStep> steps);
-  static Hint& InLevel(std::vector<HintStep> steps);
+  static Hint& InLevel(std::vector<HintStep> steps, BackKey backKey = BackKey::Shut);
 
   // Whether one is showing or waiting to.
   static bool IsAnyDue();
 
-  Hint(Where where, Node& subject, std::vector<HintStep> steps);
+  Hint(Where where, Node& subject, std::vector<HintStep> steps, BackKey backKey = BackKey::Shut);
 
   // It has been tapped through, or cut short: by its subject going away, or by a control that cannot be seen.
   Signal<> ended;
@@ -73,6 +74,7 @@ class Hint : public Node {
   void LetGo();
 
   Where where;
+  BackKey backKey;
   Handle<Node> subject;
   std::vector<HintStep> steps;
   Node* veil = nullptr;

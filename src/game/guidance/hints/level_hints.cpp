@@ -94,7 +94,7 @@ void WaterFoodTutorialPanel::Spawn(int foodId, Vec2 maskPos, Text sentence) {
                        drinks->ServeFood();
                      })});
   }
-  Hint::InLevel(std::move(steps));
+  Hint::InLevel(std::move(steps), Hint::BackKey::LeftAsItIs);
 }
 
 void FoodTossTutorialPanel::Spawn(Machine& burnMachine) {
@@ -102,7 +102,8 @@ void FoodTossTutorialPanel::Spawn(Machine& burnMachine) {
                   .sentence = Tr("tut_food_toss"),
                   .onTap = burnMachine.Guard([&burnMachine] { burnMachine.TossFood(); }),
                   .illustrate = Icon("icons/no_burn"),
-                  .needsDoubleTap = true}});
+                  .needsDoubleTap = true}},
+                Hint::BackKey::LeftAsItIs);
 }
 
 void HeartTutorialPanel::Spawn(Vec2 heartPos) {

@@ -26,7 +26,8 @@ struct CommonFoodTutorialPanel {
   static void Spawn(int foodId, Vec2 maskPos, Text sentence, const std::string& station);
 };
 
-// The same for a drink, which its tap serves.
+// The same for a drink, which its tap serves. Like the next, it leaves the back key as it is: a frozen level takes no
+// pause, so the key does nothing meanwhile.
 struct WaterFoodTutorialPanel {
   static void Spawn(int foodId, Vec2 maskPos, Text sentence);
 };
