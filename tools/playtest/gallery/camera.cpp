@@ -10,10 +10,17 @@
 #include "engine/scene/stage.h"
 #include "game/foundation/scenes/scene_names.h"
 #include "game/foundation/ui_controller.h"
+#include "game/menu/event_restaurants/event_restaurant.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/menu_arrival.h"
+#include "platform/settings.h"
 
 namespace dravola::gallery {
+namespace {
+
+constexpr double kHour = 3600;
+
+}  // namespace
 
 void Camera::Shoot(const std::string& name, double settleSeconds) {
   game.Wait(settleSeconds);
@@ -64,6 +71,18 @@ void CloseByBackKey(Driver& game) {
     game.Wait(0.6);
     if (UIController::Instance().GetCurrentUi() == top) break;
   }
+}
+
+void EnterEventWindows(Driver& game) {
+  const auto restaurants = EventRestaurant::All();
+  const auto isOpened = [](const EventRestaurant& restaurant) {
+    return Settings::Instance().HasKey(restaurant.stampKey);
+  };
+  if (std::ranges::all_of(restaurants, isOpened)) return;
+  NoteFirstRun();
+  game.JumpClock(std::ranges::max(restaurants, {}, &EventRestaurant::waitSeconds).waitSeconds + 1);
+  for (const EventRestaurant& restaurant : restaurants) restaurant.OpenFirstWindow();
+  game.JumpClock(kHour);
 }
 
 }  // namespace dravola::gallery

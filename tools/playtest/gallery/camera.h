@@ -38,5 +38,8 @@ void PreparePlayer(Driver& game, LevelId reached);
 void EnterMenu(Driver& game);
 // Presses the back key while it closes something.
 void CloseByBackKey(Driver& game);
+// An hour into the first windows of both event restaurants, which open once the player has had the game long enough.
+// The clock moves on for that.
+void EnterEventWindows(Driver& game);
 
 }  // namespace dravola::gallery

@@ -71,6 +71,7 @@
 #include "hosts/standins/stand_in_sheet.h"
 #include "hosts/standins/tip_card.h"
 #include "platform/consent.h"
+#include "platform/device_clock.h"
 #include "platform/files.h"
 #include "platform/store.h"
 
@@ -108,7 +109,8 @@ Popup& PressInfo(Driver& game, Popup& eventPanel) {
   return Opened<EventRulesPanel>(game);
 }
 
-// Each event's panel, for a player who has joined it.
+// Each event's panel, for a player who has joined it. The built-in windows of the pass and the harvest last for years,
+// so the walk's own day is within them.
 Popup& PassPanel() {
   event_pass::StartSeason();
   event_pass::Join();
@@ -119,6 +121,19 @@ Popup& HarvestPanel() {
   harvest::StartRun();
   harvest::Join();
   return ShowPopup<OrangeHarvestPanelController>();
+}
+
+// A December morning, within the year-end offer, which runs from late November to 5 January by the UTC clock.
+void IntoChristmas(Driver& game) {
+  const DateTime now = DeviceClock::Instance().UtcNow();
+  game.JumpClock(DateTime::FromDate(now.Year(), 12, 20)->AddHours(10).SecondsSince(now));
+}
+
+// The menu opens it by itself on the first visit of the season.
+Popup& ChristmasOfferPanel(Driver& game) {
+  game.Wait(1.5);
+  if (auto* panel = FindOpenPopup<ChristmasPanel>()) return *panel;
+  return ShowPopup<ChristmasPanel>();
 }
 
 // The creative of a house advert: a picture of one of our own kitchens, kept where a downloaded one would be.
@@ -227,12 +242,15 @@ std::vector<Exhibit> MenuExhibits() {
       {"harvest", [](Driver&) -> Popup& { return HarvestPanel(); }},
       {"harvest_rules", [](Driver& game) -> Popup& { return PressInfo(game, HarvestPanel()); }},
       {"pass_rules", [](Driver& game) -> Popup& { return PressInfo(game, PassPanel()); }},
-      {"christmas", Opens<ChristmasPanel>()},
       {"zone_welcome", Opens<ZoneIntroduction>(1)},
-      {"event_restaurant_51", Opens<EventLevelSelectorController>(EventRestaurant::Of(51))},
-      {"event_restaurant_52", Opens<EventLevelSelectorController>(EventRestaurant::Of(52))},
-      {"event_box_51", Opens<EventRewardIntroController>(EventRestaurant::Of(51), EventBoxReward(5))},
-      {"event_box_52", Opens<EventRewardIntroController>(EventRestaurant::Of(52), EventBoxReward(15))},
+      // The seasons', in the order of their dates.
+      {"event_restaurant_51", Opens<EventLevelSelectorController>(EventRestaurant::Of(51)), EnterEventWindows},
+      {"event_restaurant_52", Opens<EventLevelSelectorController>(EventRestaurant::Of(52)), EnterEventWindows},
+      {"event_box_51", Opens<EventRewardIntroController>(EventRestaurant::Of(51), EventBoxReward(5)),
+       EnterEventWindows},
+      {"event_box_52", Opens<EventRewardIntroController>(EventRestaurant::Of(52), EventBoxReward(15)),
+       EnterEventWindows},
+      {"christmas", ChristmasOfferPanel, IntoChristmas},
   };
   return exhibits;
 }

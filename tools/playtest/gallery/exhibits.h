@@ -12,6 +12,8 @@ namespace dravola::gallery {
 struct Exhibit {
   const char* name;
   std::function<Popup&(Driver&)> open;
+  // Brings the clock, or the player's own window, into the season of a seasonal one.
+  std::function<void(Driver&)> season{};
 };
 
 std::vector<Exhibit> MenuExhibits();

@@ -53,6 +53,7 @@ void WalkKitchen(Camera& camera, int chapter) {
   const int levels = DataController::Instance().GetTotalLevelsPerRestaurant(chapter);
   const int level = isEvent ? levels : std::max(1, levels - 1);
   if (!isEvent) WinUpTo({chapter, level - 1});
+  if (isEvent) EnterEventWindows(game);
   SeeMenuHints();
   for (const int upgrade : {1, 3}) {
     UpgradeRestaurant(chapter, upgrade);
@@ -123,6 +124,7 @@ void WalkLevelPanels(Camera& camera) {
 void WalkEventPanels(Camera& camera) {
   Driver& game = camera.game;
   PreparePlayer(game, {3, 10});
+  EnterEventWindows(game);
   const LevelId level{kEventRestaurants.front(), 1};
   EnterLevel(level);
   game.Step();
@@ -163,6 +165,11 @@ void WalkMenu(Camera& camera, int first, int count) {
   }
   const std::vector<Exhibit> exhibits = MenuExhibits();
   for (int i = first; i < std::min<int>(first + count, exhibits.size()); ++i) {
+    // Over the menu as it is within the season.
+    if (exhibits[i].season) {
+      exhibits[i].season(game);
+      EnterMenu(game);
+    }
     ShowExhibit(camera, exhibits[i].name, exhibits[i].open);
   }
 }
@@ -170,12 +177,12 @@ void WalkMenu(Camera& camera, int first, int count) {
 void WalkHolidays(Camera& camera) {
   Driver& game = camera.game;
   PreparePlayer(game, {3, 10});
-  EnterMenu(game);
   for (const Holiday& holiday : Holidays()) {
-    // An hour into the holiday's dates, when its panel opens by itself.
+    // An hour into the holiday's dates, when its panel opens by itself, over the menu of that day.
     const EventSetting& dates = PlayerClassifyController::Instance().eventData.*holiday.slot;
     game.JumpClock(
         ToolHelper::ToDateTime(dates.timeStart).AddHours(1).SecondsSince(DeviceClock::Instance().LocalNow()));
+    EnterMenu(game);
     holiday.Begin();
     ShowExhibit(camera, fmt::format("holiday_{}", holiday.name),
                 [&holiday](Driver&) -> Popup& { return ShowPopup<HolidayPackPanelController>(holiday); });
