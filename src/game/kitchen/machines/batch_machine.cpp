@@ -69,11 +69,11 @@ BatchMachine::BatchMachine(const StationEntry& entry, const Member& member) : Ma
 void BatchMachine::Connect(const StationEntry& entry) { plates = entry.Stations<ServePlateController>("plates"); }
 
 void BatchMachine::Arrange() {
-  if (member.platesBy == PlatesBy::Others || !arrangesPlates) return;
+  if (member.platesBy == PlatesBy::Others) return;
   const int count = member.platesBy == PlatesBy::Level ? MachineLevel() : MachineCount();
   bool isShown = isUnlocked;
   if (member.platesUnlock == PlatesUnlock::ByProgress) isShown = kitchen.Store().IsMachineUnlocked(id, kProgressOnly);
-  if (member.platesUnlock == PlatesUnlock::Always) isShown = true;
+  if (member.platesUnlock == PlatesUnlock::Always && !hidesPlatesWhileLocked) isShown = true;
   ShowFirst(plates, isShown ? count : 0);
 }
 

@@ -41,8 +41,8 @@ class BatchMachine : public Machine {
   bool FillIngredent() override;
 
   Starter StartedBy() const { return member.starter; }
-  // Its group says which of its plates are out, so that it sets out none of them while it is locked.
-  void LeavePlatesToGroup() { arrangesPlates = false; }
+  // In a group, it sets out no plates while it is locked, whatever its type would do alone.
+  void HidePlatesWhileLocked() { hidesPlatesWhileLocked = true; }
 
  protected:
   void Step() override;
@@ -57,7 +57,7 @@ class BatchMachine : public Machine {
   void Deliver();
 
   const Member& member;
-  bool arrangesPlates = true;
+  bool hidesPlatesWhileLocked = false;
 };
 
 }  // namespace dravola

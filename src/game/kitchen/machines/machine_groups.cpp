@@ -18,7 +18,7 @@ std::span<Machine* const> MultiMachineController::MachinesInReach() const {
 
 void MultiMisoMachine::Connect(const StationEntry& entry) {
   MultiMachineController::Connect(entry);
-  for (BatchMachine* pot : entry.Stations<BatchMachine>("machines")) pot->LeavePlatesToGroup();
+  for (BatchMachine* pot : entry.Stations<BatchMachine>("machines")) pot->HidePlatesWhileLocked();
   ShowFirst(entry.Stations<Station>("plates"), machines.front()->CountInUse());
 }
 
