@@ -256,6 +256,15 @@ TEST_F(EventPass, TheShopSellsTheGoldPassUntilItIsOwned) {
 }
 
 // Closing the panel settles the season, as a new visit to the menu would; the end of the season closes it without.
+TEST_F(EventPass, ThePanelCountsDownInItsThreeLargestUnitsAfterABlank) {
+  StartSeason(0);
+  Press("event_pass");
+  for (const auto& [left, shown] : {std::pair{kDay + 3661, " 01d01h01m"}, {3661., " 01h01m01s"}, {61., " 01m01s"}}) {
+    game->JumpClock(event_pass::kSeasonEnd.SecondsLeft() - left - 1.5);
+    EXPECT_TRUE(game->WaitUntil([this, shown] { return Shows(shown); }, 3)) << shown;
+  }
+}
+
 TEST_F(EventPass, ClosingThePanelSettlesTheSeasonAndStoresWhatItShowed) {
   StartSeason(21);
   for (const bool byKey : {false, true}) {

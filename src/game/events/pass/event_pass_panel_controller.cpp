@@ -33,9 +33,9 @@ constexpr StoredInt kLastLockShown{"ep_PassRw_29"};
 
 Text ThreeUnits(int seconds) {
   const int minutes = seconds / 60 % 60;
-  if (seconds >= 86400) return fmt::format("{:02}d{:02}h{:02}m", seconds / 86400, seconds / 3600 % 24, minutes);
-  if (seconds >= 3600) return fmt::format("{:02}h{:02}m{:02}s", seconds / 3600, minutes, seconds % 60);
-  return fmt::format("{:02}m{:02}s", minutes, seconds % 60);
+  if (seconds >= 86400) return fmt::format(" {:02}d{:02}h{:02}m", seconds / 86400, seconds / 3600 % 24, minutes);
+  if (seconds >= 3600) return fmt::format(" {:02}h{:02}m{:02}s", seconds / 3600, minutes, seconds % 60);
+  return fmt::format(" {:02}m{:02}s", minutes, seconds % 60);
 }
 
 void ShowRules() {
