@@ -10,6 +10,9 @@ namespace dravola {
 
 // Shows its steps one after another, holding the back key meanwhile, and then removes itself. Should a step's control
 // go, it ends there, without `onDone`.
+//
+// It never lies over a pop-up: while one is open over the control of the step that is due, its spotlight is away and
+// the back key is the pop-up's, and the step shows once the pop-up has gone.
 class EventTutorial : public Node {
  public:
   struct Step {
@@ -25,14 +28,22 @@ class EventTutorial : public Node {
   static constexpr float kAfterPanel = 0.8f;
 
  private:
-  void OnEnable() override;
-  Routine Begin(float delay);
-  void OnDisable() override;
-  void ShowStep(std::size_t index);
+  void OnEnable() override { Run(Lead()); }
+  void OnDisable() override { Hold(false); }
+
+  Routine Lead();
+  Routine ShowStep(const Step& step);
+  bool IsCovered(const Step& step) const;
+  // Takes the back key, or gives it back as it was.
+  void Hold(bool holds);
   void End();
 
   std::vector<Step> steps;
   std::function<void()> onDone;
+  float delay;
+  bool isHolding = false;
+  bool couldBack = false;
+  bool isAnswered = false;
 };
 
 // Three pictures with a sentence under each.
