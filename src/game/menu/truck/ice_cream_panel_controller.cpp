@@ -1,12 +1,12 @@
 #include "game/menu/truck/ice_cream_panel_controller.h"
 
 #include "game/foundation/audio_controller.h"
+#include "game/guidance/hints/hint.h"
 #include "game/guidance/hints/hint_ids.h"
 #include "game/menu/truck/ice_cream_truck.h"
 #include "game/menu/truck/ice_cream_upgrade_panel.h"
 #include "game/ui/countdown.h"
 #include "game/ui/flying_props.h"
-#include "game/ui/spotlight.h"
 #include "game/wallet/reward.h"
 #include "platform/analytics.h"
 
@@ -89,16 +89,14 @@ void IceCreamPanelController::OnBtnClaimClick() {
   }
 }
 
-// The hint belongs to the pop-up, so the back key takes both away.
+// The back key waits for the hint, and the hint for a pop-up that comes over the panel.
 void IceCreamPanelController::ShowHint(Button& control, Text sentence, const char* event) {
-  Node& hint = Add();
-  hint.Add<Spotlight>(Spotlight::At(control), std::move(sentence), Spotlight::Takes::TapInHole,
-                      [&hint, &control, event] {
-                        Analytics::Instance().LogEvent(event);
-                        hint.Destroy();
-                        control.action();
-                      })
-      .lost.Connect(hint, [&hint] { hint.Destroy(); });
+  HintStep step = HintStep::Press(control, std::move(sentence));
+  step.onTap = [event, press = std::move(step.onTap)] {
+    Analytics::Instance().LogEvent(event);
+    press();
+  };
+  Hint::InMenu(*this, {std::move(step)});
 }
 
 }  // namespace dravola
