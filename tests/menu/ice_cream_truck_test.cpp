@@ -155,6 +155,25 @@ TEST_F(IceCreamTruck, ItsUpgradeHintWaitsForAPopupThatOpensOverIt) {
   EXPECT_EQ(Events("tut_icecream_upgrade").size(), 1);
 }
 
+// The claim hint's batch is a welcome present; a player who claims before it shows has had it.
+TEST_F(IceCreamTruck, AClaimBeforeItsHintIsTheOnlyOne) {
+  PrepareRegular();
+  std::erase(Player().GetTutorialData(), 102001);
+  SetStock(0);
+  Player().SetIceCreamDuration(0);
+  EnterMenu();
+  RestaurantCollection& map = MainMenuController::Instance().Map();
+  map.JumpTo(map.TruckStop());
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("truck"); }, 5));
+  game->Tap("truck");
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("ice_cream/claim"); }, 1));
+  game->Tap("ice_cream/claim");
+  game->Wait(2);
+  EXPECT_EQ(Stock(), 3);
+  EXPECT_FALSE(game->CanTap("hint/target"));
+  EXPECT_EQ(std::ranges::count(Player().GetTutorialData(), 102001), 1);
+}
+
 TEST_F(IceCreamTruck, ThreeHintsIntroduceItOnce) {
   PreparePlayer({3, 4});
   std::erase_if(Player().GetTutorialData(), [](int id) { return id >= 102000 && id <= 102002; });

@@ -53,7 +53,9 @@ IceCreamPanelController::IceCreamPanelController()
 void IceCreamPanelController::Start() {
   Update();
   After(kHintDelay, [this] {
-    if (IsClosing() || FindOpenPopup<IceCreamUpgradePanel>() != nullptr || !TakeHint(hint_id::kTruckClaim)) return;
+    if (IsClosing() || FindOpenPopup<IceCreamUpgradePanel>() != nullptr) return;
+    // A player who has claimed already has found the button, and has had the batch that the hint gives.
+    if (!TakeHint(hint_id::kTruckClaim) || hasClaimed) return;
     isHintingClaim = true;
     ShowHint(claimBtn, Tr("truck_claim_hint"), "tut_icecream_claim");
   });
@@ -75,6 +77,7 @@ void IceCreamPanelController::Update() {
 
 void IceCreamPanelController::OnBtnClaimClick() {
   isHintingClaim = false;
+  hasClaimed = true;
   PlaySfx("reward");
   FlyProps(RewardPicture(ItemType::IceCream), truck.WorldPosition() - Vec2{0, 140}, stock.WorldPosition(),
            ice_cream_truck::ClaimAmount(), Guard([this] {
