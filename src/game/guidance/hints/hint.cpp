@@ -52,7 +52,6 @@ Routine Hint::Lead() {
   // Not inside the call that made it: the sender of a message has yet to finish what it is doing.
   co_await NextFrame();
   if (steps.front().runUp > 0) co_await Seconds(steps.front().runUp);
-  if (!steps.front().holdsWhileWaiting) co_await RealSeconds(std::exchange(steps.front().delay, 0.f));
   while (!MayBegin(steps.front())) co_await NextFrame();
   TakeHold();
   for (std::size_t i = 0; i < steps.size(); ++i) {
