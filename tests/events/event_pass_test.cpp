@@ -170,11 +170,12 @@ TEST_F(EventPass, ItsHintsWaitForThePopupsThatOpenOverThem) {
   Press("hint/target");
   ASSERT_EQ(Stack(), std::vector{UIType::EventPassPanel});
 
-  // The rules, opened before the lesson begins.
-  game->Tap("pass/info");
+  // Over the panel, before its lesson begins.
+  ItemMessagePanel::Show(Text("A message"));
   game->Wait(2);
   ASSERT_EQ(Top(), UIType::ItemMessagePanel);
   EXPECT_FALSE(Shows(Tr("pass_lesson_tickets").Resolve()));
+  EXPECT_TRUE(game->CanTap("message/ok"));
   EXPECT_TRUE(UIController::Instance().CanBack());
   game->Back();
   ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 2));
