@@ -7,6 +7,7 @@
 #include "game/events/pass/event_pass_controller.h"
 #include "game/events/pass/pass_season.h"
 #include "game/shop/sales/packs_logic_controller.h"
+#include "game/ui/item_message_panel.h"
 
 namespace dravola {
 namespace {
@@ -167,6 +168,38 @@ TEST_F(EventPass, AnIntroductionTakenUpTooLateGivesTwoMoreDays) {
   for (int lesson = 0; lesson < 2; ++lesson) Press("hint/target");
   Press("pass/close");
   EXPECT_TRUE(game->CanTap("event_pass"));
+}
+
+// Neither its introduction nor its lesson lies over a pop-up: each waits for it, and the back key is the pop-up's.
+TEST_F(EventPass, ItsHintsWaitForThePopupsThatOpenOverThem) {
+  Prepare({2, 5});
+  Settings::Instance().SetInt("HasShowOrangeHarvest", 2);
+  ArriveWithWin({2, 5}, 0);
+  if (Top() == UIType::LevelUpPanel) game->Back();
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 10));
+  // As a notice that comes by itself, such as a sign-in that has failed.
+  ItemMessagePanel::Show(Text("A message"));
+  game->Wait(0.5);
+  EXPECT_FALSE(game->CanTap("hint/target"));
+  EXPECT_FALSE(Shows(Tr("pass_introduction").Resolve()));
+  EXPECT_TRUE(UIController::Instance().CanBack());
+  game->Back();
+  Press("hint/target");
+  ASSERT_EQ(Stack(), std::vector{UIType::EventPassPanel});
+
+  // Over the panel, before its lesson begins.
+  ItemMessagePanel::Show(Text("A message"));
+  game->Wait(2);
+  ASSERT_EQ(Top(), UIType::ItemMessagePanel);
+  EXPECT_FALSE(Shows(Tr("pass_lesson_tickets").Resolve()));
+  EXPECT_TRUE(game->CanTap("message/ok"));
+  EXPECT_TRUE(UIController::Instance().CanBack());
+  game->Back();
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 2));
+  EXPECT_FALSE(UIController::Instance().CanBack());
+  for (int lesson = 0; lesson < 2; ++lesson) Press("hint/target");
+  EXPECT_EQ(Stored("ep_FirstTutorial"), 2);
+  EXPECT_TRUE(UIController::Instance().CanBack());
 }
 
 TEST_F(EventPass, TheDotShowsOnlyARewardThatThePlayerCanClaim) {

@@ -76,6 +76,21 @@ TEST_F(MenuHints, PlayCanBeTappedWhileItsHintWaitsForTheKeyToFly) {
   EXPECT_TRUE(Enters("Restaurant1_2"));
 }
 
+// The key's flight is in game time, and so is the wait for it.
+TEST_F(MenuHints, PlaysHintWaitsForTheKeyInGameTime) {
+  PrepareNovice({1, 0}, {hint_id::kFirstRestaurant});
+  Data().tutorialsDue.Raise();
+  ArriveWithWin({1, 1});
+  Follow("café");
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("levels/play"); }, 3));
+  Time::SetScale(0);
+  game->Wait(6);
+  EXPECT_FALSE(game->CanTap("hint/target"));
+  Time::SetScale(1);
+  Follow("Play");
+  EXPECT_TRUE(Enters("Restaurant1_2"));
+}
+
 // A pop-up that the player opens while the hint waits for the key comes first, and the back key closes it.
 TEST_F(MenuHints, WaitsForAPopupThatOpensOverItsControl) {
   PrepareNovice({1, 0}, {hint_id::kFirstRestaurant});

@@ -8,6 +8,7 @@
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/map/restaurant_collection.h"
 #include "game/menu/zones/zones.h"
+#include "game/ui/item_message_panel.h"
 #include "platform/settings.h"
 #include "support/menu_test.h"
 
@@ -128,8 +129,49 @@ TEST_F(IceCreamTruck, AnOlderRecordStartsAFreshWaitAndKeepsItsUpgradeHintSeen) {
   Player().SetIceCreamDuration(0);
   Press("ice_cream/claim");
   EXPECT_EQ(Stock(), 3);
-  EXPECT_FALSE(game->CanTap("ice_cream/hint/target"));
+  EXPECT_FALSE(game->CanTap("hint/target"));
   EXPECT_EQ(std::ranges::count(Player().GetTutorialData(), 102002), 1);
+}
+
+// As the menu's other hints: one gives way to a pop-up that comes over the counter, and the back key is the pop-up's.
+TEST_F(IceCreamTruck, ItsUpgradeHintWaitsForAPopupThatOpensOverIt) {
+  PrepareRegular();
+  std::erase(Player().GetTutorialData(), 102002);
+  SetStock(0);
+  Player().SetIceCreamDuration(0);
+  VisitTruck();
+  Press("ice_cream/claim");
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 2));
+  ItemMessagePanel::Show(Text("A message"));
+  game->Wait(0.5);
+  EXPECT_FALSE(Shows(Tr("truck_upgrade_hint").Resolve()));
+  EXPECT_TRUE(game->CanTap("message/ok"));
+  EXPECT_TRUE(UIController::Instance().CanBack());
+  game->Back();
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 2));
+  EXPECT_FALSE(UIController::Instance().CanBack());
+  Press("hint/target");
+  EXPECT_EQ(Stack(), (std::vector{UIType::IceCreamPanel0, UIType::IceCreamPanel1}));
+  EXPECT_EQ(Events("tut_icecream_upgrade").size(), 1);
+}
+
+// The claim hint's batch is a welcome present; a player who claims before it shows has had it.
+TEST_F(IceCreamTruck, AClaimBeforeItsHintIsTheOnlyOne) {
+  PrepareRegular();
+  std::erase(Player().GetTutorialData(), 102001);
+  SetStock(0);
+  Player().SetIceCreamDuration(0);
+  EnterMenu();
+  RestaurantCollection& map = MainMenuController::Instance().Map();
+  map.JumpTo(map.TruckStop());
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("truck"); }, 5));
+  game->Tap("truck");
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("ice_cream/claim"); }, 1));
+  game->Tap("ice_cream/claim");
+  game->Wait(2);
+  EXPECT_EQ(Stock(), 3);
+  EXPECT_FALSE(game->CanTap("hint/target"));
+  EXPECT_EQ(std::ranges::count(Player().GetTutorialData(), 102001), 1);
 }
 
 TEST_F(IceCreamTruck, ThreeHintsIntroduceItOnce) {

@@ -7,6 +7,7 @@
 #include "game/shop/sales/sale_chain.h"
 #include "game/shop/sales/starter_pack_controller.h"
 #include "game/shop/store/packs.h"
+#include "game/ui/item_message_panel.h"
 #include "shop/shop_test.h"
 
 namespace dravola {
@@ -141,6 +142,28 @@ TEST_F(OffersTest, TheStarterPackIntroducesThePiggyBankAndIsCheaperOnItsSecondDa
   EXPECT_EQ(Data().GetItemQuantity(ItemType::Pudding), puddings + 3);
   EXPECT_FALSE(game->CanTap("starter"));
   EXPECT_FALSE(game->CanTap("hint/target"));
+}
+
+// As the menu's hints do, the bank's introduction gives way to a pop-up that opens over it, and lets the game's time
+// and the back key go meanwhile.
+TEST_F(OffersTest, ThePiggyBanksIntroductionWaitsForAPopupThatOpensOverIt) {
+  PrepareBuyer({1, 7});
+  std::erase(Data().GetTutorialData(), kPiggyIntroduction);
+  ArriveWithWin({1, 7});
+  Press("starter_pack/close");
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 2));
+  EXPECT_EQ(Time::Scale(), 0);
+  ItemMessagePanel::Show(Text("A message"));
+  game->Wait(0.5);
+  EXPECT_FALSE(Shows(Tr("piggy_hint_meet").Resolve()));
+  EXPECT_TRUE(game->CanTap("message/ok"));
+  EXPECT_TRUE(UIController::Instance().CanBack());
+  EXPECT_EQ(Time::Scale(), 1);
+  game->Back();
+  for (int hint = 0; hint < 3; ++hint) Press("hint/target");
+  EXPECT_EQ(Stack(), std::vector{UIType::PiggybankPanel});
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(UIController::Instance().CanBack());
 }
 
 TEST_F(OffersTest, OnlyThoseWhoHaveSpentNothingGetTheStartersSecondWindow) {

@@ -3,46 +3,17 @@
 #include "game/ui/prize_card.h"
 
 namespace dravola {
+namespace {
+
+std::vector<EventTutorial::Step> AfterDelay(std::vector<EventTutorial::Step> steps, float delay) {
+  if (!steps.empty()) steps.front().delay = delay;
+  return steps;
+}
+
+}  // namespace
 
 EventTutorial::EventTutorial(std::vector<Step> steps, std::function<void()> onDone, float delay)
-    : steps(std::move(steps)), onDone(std::move(onDone)) {
-  SetDepth(theme::kHintDepth);
-  if (delay > 0) {
-    Run(Begin(delay));
-  } else {
-    ShowStep(0);
-  }
-}
-
-Routine EventTutorial::Begin(float delay) {
-  co_await RealSeconds(delay);
-  ShowStep(0);
-}
-
-void EventTutorial::OnEnable() { UIController::Instance().SetCanBack(false); }
-
-void EventTutorial::OnDisable() {
-  if (UIController::Exists()) UIController::Instance().SetCanBack(true);
-}
-
-void EventTutorial::ShowStep(std::size_t index) {
-  DestroyChildren();
-  if (index < steps.size()) {
-    const Step& step = steps[index];
-    Add<Spotlight>(step.aim, step.sentence, step.takes, [this, index] {
-      ShowStep(index + 1);
-    }).lost.Connect(*this, [this] { End(); });
-    return;
-  }
-  End();
-  onDone();
-}
-
-// At once, so that whatever comes next may take the back key in its turn.
-void EventTutorial::End() {
-  SetActive(false);
-  Destroy();
-}
+    : SpotlightTour(AfterDelay(std::move(steps), delay), std::move(onDone)) {}
 
 EventRulesPanel::EventRulesPanel(const std::vector<Rule>& rules)
     : Popup("rules", UIType::ItemMessagePanel, Tr("event_rules_title"), {1320, 680}) {

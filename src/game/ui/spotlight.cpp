@@ -8,6 +8,7 @@
 #include "game/ui/button.h"
 #include "game/ui/motion.h"
 #include "game/ui/npc_calendar_controller.h"
+#include "game/ui/popup.h"
 
 namespace dravola {
 namespace {
@@ -16,6 +17,28 @@ constexpr float kSoftEdge = 36;
 constexpr Vec2 kBubbleSize{760, 210};
 // A control may be out of sight for a moment as it comes in or settles, and be back.
 constexpr double kGraceSeconds = 1;
+
+// The node and its ancestors, the stage's root first.
+std::vector<const Node*> LineOf(const Node& node) {
+  std::vector<const Node*> line;
+  for (const Node* each = &node; each != nullptr; each = each->Parent()) line.insert(line.begin(), each);
+  return line;
+}
+
+// Whether `over` is drawn after `under`, and is not what holds it.
+bool IsDrawnOver(const Node& over, const Node& under) {
+  const std::vector<const Node*> overLine = LineOf(over), underLine = LineOf(under);
+  const auto [overFork, underFork] = std::ranges::mismatch(overLine, underLine);
+  if (overFork == overLine.begin() || overFork == overLine.end()) return false;
+  // Under it, and drawn after it unless it went behind.
+  if (underFork == underLine.end()) return (*overFork)->Depth() >= 0;
+  // Siblings are kept in drawing order.
+  const auto& siblings = (*std::prev(overFork))->Children();
+  const auto placeOf = [&siblings](const Node* child) {
+    return std::ranges::find(siblings, child, &std::unique_ptr<Node>::get);
+  };
+  return placeOf(*overFork) > placeOf(*underFork);
+}
 
 }  // namespace
 
@@ -27,6 +50,12 @@ Spotlight::Aim Spotlight::At(Node& control, Vec2 size) {
   aim.control = Handle<Node>(control);
   aim.area = Rect::Centred(size);
   return aim;
+}
+
+bool Spotlight::IsUnderPopup(const Node& control) {
+  return std::ranges::any_of(FindAllOnStage<Popup>(), [&control](const Popup* popup) {
+    return popup->IsActive() && IsDrawnOver(*popup, control);
+  });
 }
 
 Spotlight::Spotlight(Aim aim, Text sentence, Takes takes, std::function<void()> onTap)

@@ -31,6 +31,10 @@ class Spotlight : public Node {
   // is scrolled into view.
   static Aim At(Node& control, Vec2 size = {160, 160});
 
+  // Whether a pop-up lies over the control, such that a spotlight on it would lie over the pop-up. One that is closing
+  // counts until it has gone, as it still keeps taps from what is under it; one that holds the control does not.
+  static bool IsUnderPopup(const Node& control);
+
   // With no aim there is no hole and no hand. `onTap` runs once; the spotlight's owner then destroys it.
   Spotlight(Aim aim, Text sentence, Takes takes, std::function<void()> onTap);
 

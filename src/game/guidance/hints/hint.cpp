@@ -5,7 +5,6 @@
 #include "engine/widgets/pressable.h"
 #include "game/foundation/ui_controller.h"
 #include "game/level/game_controller.h"
-#include "game/ui/popup.h"
 #include "game/ui/theme.h"
 
 namespace dravola {
@@ -16,28 +15,6 @@ constexpr double kDoubleTapSeconds = 0.5;
 constexpr int kPatientTaps = 4;
 // Frame times are floats, so sixty of them may fall just short of a second.
 constexpr double kRounding = 1e-5;
-
-// The node and its ancestors, the stage's root first.
-std::vector<const Node*> LineOf(const Node& node) {
-  std::vector<const Node*> line;
-  for (const Node* each = &node; each != nullptr; each = each->Parent()) line.insert(line.begin(), each);
-  return line;
-}
-
-// Whether `over` is drawn after `under`, and is not what holds it.
-bool IsDrawnOver(const Node& over, const Node& under) {
-  const std::vector<const Node*> overLine = LineOf(over), underLine = LineOf(under);
-  const auto [overFork, underFork] = std::ranges::mismatch(overLine, underLine);
-  if (overFork == overLine.begin() || overFork == overLine.end()) return false;
-  // Under it, and drawn after it unless it went behind.
-  if (underFork == underLine.end()) return (*overFork)->Depth() >= 0;
-  // Siblings are kept in drawing order.
-  const auto& siblings = (*std::prev(overFork))->Children();
-  const auto placeOf = [&siblings](const Node* child) {
-    return std::ranges::find(siblings, child, &std::unique_ptr<Node>::get);
-  };
-  return placeOf(*overFork) > placeOf(*underFork);
-}
 
 }  // namespace
 
@@ -75,7 +52,6 @@ Routine Hint::Lead() {
   // Not inside the call that made it: the sender of a message has yet to finish what it is doing.
   co_await NextFrame();
   if (steps.front().runUp > 0) co_await Seconds(steps.front().runUp);
-  if (!steps.front().holdsWhileWaiting) co_await RealSeconds(std::exchange(steps.front().delay, 0.f));
   while (!MayBegin(steps.front())) co_await NextFrame();
   TakeHold();
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -99,14 +75,11 @@ bool Hint::MayBegin(const HintStep& step) const {
   return FindOnStage<Spotlight>() == nullptr && !IsCovered(step);
 }
 
-// A pop-up that is closing counts until it has gone, as it still keeps taps from what is under it.
 bool Hint::IsCovered(const HintStep& step) const {
   if (where != Where::Menu) return false;
   const Node* control = step.aim.control ? step.aim.control->Get() : subject.Get();
   if (control == nullptr) return false;
-  return std::ranges::any_of(FindAllOnStage<Popup>(), [control](const Popup* popup) {
-    return popup->IsActive() && IsDrawnOver(*popup, *control);
-  });
+  return Spotlight::IsUnderPopup(*control);
 }
 
 Routine Hint::GiveWay(const HintStep& step) {

@@ -27,15 +27,13 @@ struct HintStep {
   // Fills the place beside the sentence.
   std::function<void(Node&)> illustrate{};
 
-  // In game seconds: a level plays on for this long before the first step stops it.
+  // In game seconds, for a first step that waits on something which the player may as well watch or act on: the screen
+  // stays free to tap for this long, and a level plays on, before the hint takes them.
   float runUp = 0;
   // In real seconds: before it shows, during which nothing can be tapped; how long it then ignores taps, so that one
   // meant for the game does not dismiss it; and after how long it goes by itself.
   float delay = 0;
   float deafSeconds = 0;
-  // A first step that waits on something which the player may as well watch or act on leaves the screen free to tap
-  // until it shows; the hint then lays its veil only when its spotlight is up.
-  bool holdsWhileWaiting = true;
   std::optional<float> closesAfter{};
   bool needsDoubleTap = false;
 };

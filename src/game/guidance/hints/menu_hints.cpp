@@ -47,9 +47,9 @@ void IceCreamTruckTutorial::Spawn(Button& truck) {
 }
 
 void PlayBtnTutorialPanel::Spawn(Button& play) {
-  HintStep step = Press(play, Tr("tut_play_button"), kKeyFlightSeconds, "tut_playbtn_click");
+  HintStep step = Press(play, Tr("tut_play_button"), 0, "tut_playbtn_click");
   // The level's first key flies into its box meanwhile, and a player who taps Play first needs no hint.
-  step.holdsWhileWaiting = false;
+  step.runUp = kKeyFlightSeconds;
   Hint::InMenu(play, {std::move(step)});
 }
 

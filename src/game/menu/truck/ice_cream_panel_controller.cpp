@@ -1,12 +1,12 @@
 #include "game/menu/truck/ice_cream_panel_controller.h"
 
 #include "game/foundation/audio_controller.h"
+#include "game/guidance/hints/hint.h"
 #include "game/guidance/hints/hint_ids.h"
 #include "game/menu/truck/ice_cream_truck.h"
 #include "game/menu/truck/ice_cream_upgrade_panel.h"
 #include "game/ui/countdown.h"
 #include "game/ui/flying_props.h"
-#include "game/ui/spotlight.h"
 #include "game/wallet/reward.h"
 #include "platform/analytics.h"
 
@@ -53,7 +53,9 @@ IceCreamPanelController::IceCreamPanelController()
 void IceCreamPanelController::Start() {
   Update();
   After(kHintDelay, [this] {
-    if (IsClosing() || FindOpenPopup<IceCreamUpgradePanel>() != nullptr || !TakeHint(hint_id::kTruckClaim)) return;
+    if (IsClosing() || FindOpenPopup<IceCreamUpgradePanel>() != nullptr) return;
+    // A player who has claimed already has found the button, and has had the batch that the hint gives.
+    if (!TakeHint(hint_id::kTruckClaim) || hasClaimed) return;
     isHintingClaim = true;
     ShowHint(claimBtn, Tr("truck_claim_hint"), "tut_icecream_claim");
   });
@@ -75,6 +77,7 @@ void IceCreamPanelController::Update() {
 
 void IceCreamPanelController::OnBtnClaimClick() {
   isHintingClaim = false;
+  hasClaimed = true;
   PlaySfx("reward");
   FlyProps(RewardPicture(ItemType::IceCream), truck.WorldPosition() - Vec2{0, 140}, stock.WorldPosition(),
            ice_cream_truck::ClaimAmount(), Guard([this] {
@@ -89,16 +92,14 @@ void IceCreamPanelController::OnBtnClaimClick() {
   }
 }
 
-// The hint belongs to the pop-up, so the back key takes both away.
+// The back key waits for the hint, and the hint for a pop-up that comes over the panel.
 void IceCreamPanelController::ShowHint(Button& control, Text sentence, const char* event) {
-  Node& hint = Add();
-  hint.Add<Spotlight>(Spotlight::At(control), std::move(sentence), Spotlight::Takes::TapInHole,
-                      [&hint, &control, event] {
-                        Analytics::Instance().LogEvent(event);
-                        hint.Destroy();
-                        control.action();
-                      })
-      .lost.Connect(hint, [&hint] { hint.Destroy(); });
+  HintStep step = HintStep::Press(control, std::move(sentence));
+  step.onTap = [event, press = std::move(step.onTap)] {
+    Analytics::Instance().LogEvent(event);
+    press();
+  };
+  Hint::InMenu(*this, {std::move(step)});
 }
 
 }  // namespace dravola

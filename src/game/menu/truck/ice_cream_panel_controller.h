@@ -26,6 +26,7 @@ class IceCreamPanelController : public Popup {
   TextButton& claimBtn;
   // The first batch is a welcome present, whatever the clock says.
   bool isHintingClaim = false;
+  bool hasClaimed = false;
 };
 
 }  // namespace dravola

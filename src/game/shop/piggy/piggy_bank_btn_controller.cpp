@@ -6,6 +6,7 @@
 #include "game/shop/piggy/piggy_bank_panel_controller.h"
 #include "game/shop/store/iap_silent_processer.h"
 #include "game/ui/menu_host.h"
+#include "game/ui/spotlight_tour.h"
 #include "platform/settings.h"
 
 namespace dravola {
@@ -17,6 +18,13 @@ constexpr float kPause = 0.2f;
 constexpr Vec2 kGaugeHole{720, 220};
 
 void OpenPanel() { ShowPopup<PiggyBankPanelController>(false); }
+
+using Takes = Spotlight::Takes;
+
+// Each stops the game's time until it is tapped.
+SpotlightTour::Step IntroductionStep(Spotlight::Aim aim, Text sentence, Takes takes) {
+  return {.aim = std::move(aim), .sentence = std::move(sentence), .takes = takes, .delay = kPause, .stopsTime = true};
+}
 
 }  // namespace
 
@@ -51,38 +59,23 @@ void PiggyBankBtnController::ShowIntroTutorialOnce() {
   if (std::ranges::count(data.GetTutorialData(), kIntroductionId) > 0) return;
   data.GetTutorialData().push_back(kIntroductionId);
   data.SaveData(true);
-  Run(Introduce());
+  Introduce();
 }
 
-// Scaled time stands still under a hint, so each wait also waits for the hint's tap.
-Routine PiggyBankBtnController::Introduce() {
-  UIController::Instance().SetCanBack(false);
-  auto& tapGuard = ActiveScene().Add<Veil>();
-  tapGuard.SetDepth(theme::kHintDepth - 1);
+// Two hints at the button, the second of which opens the panel, and a third at the panel's gauge.
+void PiggyBankBtnController::Introduce() {
   piggyBankBtn.SetActive(true);
-  co_await Seconds(kPause);
-  ShowHint(Spotlight::At(piggyBankBtn), Tr("piggy_hint_meet"), Spotlight::Takes::TapAnywhere);
-  co_await Seconds(kPause);
-  ShowHint(Spotlight::At(piggyBankBtn), Tr("piggy_hint_open"), Spotlight::Takes::TapInHole);
-  co_await Seconds(kPause);
-  auto& panel = ShowPopup<PiggyBankPanelController>(false);
-  co_await Seconds(kPause);
-  ShowHint(Spotlight::At(panel.Bar(), kGaugeHole), Tr("piggy_hint_break"), Spotlight::Takes::TapAnywhere);
-  co_await Seconds(kPause);
-  tapGuard.Destroy();
-  UIController::Instance().SetCanBack(true);
-  SetupData();
+  const Spotlight::Aim atButton = Spotlight::At(piggyBankBtn);
+  ActiveScene().Add<SpotlightTour>(std::vector{IntroductionStep(atButton, Tr("piggy_hint_meet"), Takes::TapAnywhere),
+                                               IntroductionStep(atButton, Tr("piggy_hint_open"), Takes::TapInHole)},
+                                   Guard([this] { IntroduceGauge(); }));
 }
 
-void PiggyBankBtnController::ShowHint(Spotlight::Aim aim, Text sentence, Spotlight::Takes takes) {
-  Time::SetScale(0);
-  const auto goOn = Guard([this] {
-    Time::SetScale(1);
-    tutorialGo->Destroy();
-  });
-  auto& spotlight = ActiveScene().Add<Spotlight>(std::move(aim), std::move(sentence), takes, goOn);
-  spotlight.lost.Connect(spotlight, goOn);
-  tutorialGo = &spotlight;
+void PiggyBankBtnController::IntroduceGauge() {
+  auto& panel = ShowPopup<PiggyBankPanelController>(false);
+  const Spotlight::Aim atGauge = Spotlight::At(panel.Bar(), kGaugeHole);
+  ActiveScene().Add<SpotlightTour>(std::vector{IntroductionStep(atGauge, Tr("piggy_hint_break"), Takes::TapAnywhere)},
+                                   Guard([this] { SetupData(); }));
 }
 
 bool PiggyBankBtnController::ShowFullPiggyPanelIfDue() {

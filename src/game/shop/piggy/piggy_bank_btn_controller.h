@@ -3,7 +3,6 @@
 
 #include "game/ui/progress_bar.h"
 #include "game/ui/side_button.h"
-#include "game/ui/spotlight.h"
 
 namespace dravola {
 
@@ -24,13 +23,11 @@ class PiggyBankBtnController : public Node {
   Signal<> harvestCheckDue;
 
  private:
-  Routine Introduce();
-  // Freezes the game until the hint is tapped.
-  void ShowHint(Spotlight::Aim aim, Text sentence, Spotlight::Takes takes);
+  void Introduce();
+  void IntroduceGauge();
 
   SideButton& piggyBankBtn;
   ProgressBar& progressImg;
-  Handle<Node> tutorialGo;
 };
 
 }  // namespace dravola
