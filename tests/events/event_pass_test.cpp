@@ -99,6 +99,7 @@ TEST_F(EventPass, TheButtonCountsDownInItsTwoLargestUnitsWithABlankBetweenThemOn
   ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 10));
   EXPECT_TRUE(Shows(" 19d23h"));
   Press("hint/target");
+  for (int lesson = 0; lesson < 2; ++lesson) Press("hint/target");
   Press("pass/close");
 
   for (const auto& [left, shown] : {std::pair{kDay + 3601, " 01d 01h"}, {3661., " 01h 01m"}, {61., " 01m 01s"}}) {
