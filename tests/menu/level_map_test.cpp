@@ -1,4 +1,5 @@
 #include "game/foundation/record/time_stamp.h"
+#include "game/menu/levels/detail/free_boost_panel_controller.h"
 #include "game/menu/levels/detail/level_select_helper.h"
 #include "game/menu/levels/level_selector_controller.h"
 #include "game/menu/levels/level_start.h"
@@ -260,6 +261,30 @@ TEST_F(LevelMapTest, OnlyAWatchedVideoDrawsABoosterAndNeverAChosenOne) {
   EXPECT_EQ(Levels().freeItems, std::vector{ItemType::AutoServe});
   EXPECT_EQ(Data().GetItemQuantity(ItemType::AutoServe), 0);
   EXPECT_EQ(Events("ads_viewed").size(), 2);
+}
+
+// As two closings of the video in one frame would open it. The copy that is not opened leaves the key shut, so
+// that it cannot reach the map, which the first roulette is about to leave for the level.
+TEST_F(LevelMapTest, TheBackKeyStaysShutTillTheRouletteHasGoneEvenWhenASecondIsNotOpened) {
+  PreparePlayer({1, 13});
+  Open();
+  int drawn = 0;
+  auto& roulette = ShowPopup<FreeBoostPanelController>([&drawn] { ++drawn; });
+  ShowPopup<FreeBoostPanelController>([&drawn] { ++drawn; });
+  game->Wait(0.5);
+  ASSERT_EQ(FindAllOnStage<FreeBoostPanelController>().size(), 1U);
+  EXPECT_FALSE(UIController::Instance().CanBack());
+  const std::vector<UIType> open = Stack();
+  game->Back();
+  game->Wait(0.5);
+  EXPECT_EQ(Stack(), open);
+
+  const Handle<FreeBoostPanelController> first(roulette);
+  ASSERT_TRUE(game->WaitUntil([&] { return drawn > 0; }));
+  EXPECT_FALSE(UIController::Instance().CanBack()) << "till it has gone";
+  ASSERT_TRUE(game->WaitUntil([&] { return !first; }));
+  EXPECT_TRUE(UIController::Instance().CanBack());
+  EXPECT_EQ(drawn, 1);
 }
 
 TEST_F(LevelMapTest, WithEveryBoosterChosenTheVideoLeadsStraightIntoTheLevel) {

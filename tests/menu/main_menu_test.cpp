@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "engine/core/assets.h"
 #include "engine/scene/stage.h"
 #include "game/foundation/catalogue/level_data_controller.h"
@@ -5,6 +9,7 @@
 #include "game/foundation/scenes/scene_controller.h"
 #include "game/foundation/scenes/scene_names.h"
 #include "game/guidance/hints/hint_ids.h"
+#include "game/menu/extras/no_ads_panel_controller.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/map/restaurant_collection.h"
 #include "game/menu/zones/island_panel_controller.h"
@@ -13,6 +18,7 @@
 #include "game/online/adverts/house/house_advert_views.h"
 #include "game/online/cloud/account_alert.h"
 #include "game/online/cloud/clear_all_data_controller.h"
+#include "game/shop/gifts/free_coin_panel_controller.h"
 #include "platform/settings.h"
 #include "support/menu_test.h"
 
@@ -303,6 +309,36 @@ TEST_F(MainMenu, EveryPopupIsOnTheBackStack) {
     EXPECT_FALSE(Shows("Leaving already?"));
   }
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+// A copy that comes while the first shows is not opened, and was never seen: it is not counted as an offer of a
+// video.
+TEST_F(MainMenu, AnOfferThatIsNotOpenedOverItsTwinIsNotCountedAsShown) {
+  struct Way {
+    const char* placement;
+    std::function<void()> open;
+  };
+  const Way ways[]{
+      {"menurewardcoin", [] { ShowPopup<FreeCoinPanelController>(Gift::Gold, 100); }},
+      {"no_interstitial", [] { ShowPopup<NoAdsPanelController>(); }},
+  };
+  LaunchMenu();
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.placement);
+    const auto offers = [&way] {
+      return std::ranges::count(Events("ads_show"), fmt::format(R"({{"source":"{}"}})", way.placement));
+    };
+    const auto before = offers();
+    way.open();
+    game->Wait(1);
+    way.open();
+    game->Wait(0.5);
+    EXPECT_EQ(FindAllOnStage<Popup>().size(), 1U);
+    EXPECT_EQ(offers(), before + 1);
+    game->Back();
+    game->Wait(0.5);
+    EXPECT_TRUE(Stack().empty());
+  }
 }
 
 }  // namespace

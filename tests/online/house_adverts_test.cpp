@@ -196,6 +196,23 @@ TEST_F(HouseAdverts, FullScreenOnesFreezeTheGameAndAVideoPaysAfterItsCountdown) 
   EXPECT_FALSE(Client().IsVideoRewardAdsReady());
 }
 
+// As two requests in one frame would. The second is not opened: its caller goes on, unpaid, and the game stays
+// frozen under the first.
+TEST_F(HouseAdverts, AVideoThatIsNotOpenedOverItsTwinNeitherPaysNorUnfreezesTheGame) {
+  StartWith(Listing(1, {{7, "wide.mp4"}}));
+  std::string calls;
+  Client().ShowVideoAds([&] { calls += "reward "; }, [&] { calls += "closed "; });
+  Client().ShowVideoAds([&] { calls += "second reward "; }, [&] { calls += "second closed "; });
+  game->Wait(0.5);
+  EXPECT_EQ(calls, "second closed ");
+  EXPECT_EQ(Time::Scale(), 0);
+
+  game->Wait(6.8);
+  Press("house_advert/close");
+  EXPECT_EQ(calls, "second closed reward closed ");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST(DesktopMedia, DecodesAVideoInTimeAndRefusesWhatIsNotOne) {
   const DesktopMedia media;
   EXPECT_EQ(media.DecodeImage(TestImage())->rgba, (std::vector<std::uint8_t>{0, 255, 0, 255}));

@@ -43,7 +43,8 @@ Popup::Popup(std::string name, UIType type, Text title, Vec2 size) : Popup(std::
 }
 
 void Popup::OnEnable() {
-  if (!std::exchange(hasOpened, true) && !isOneOfMany && IsOpenAlready()) {
+  const bool isFirst = !std::exchange(wasChecked, true);
+  if (isFirst && !isOneOfMany && IsOpenAlready()) {
     log::Info("The pop-up {} is open already", name);
     Refuse();
     return;
@@ -53,6 +54,10 @@ void Popup::OnEnable() {
   body.Play("Appear");
   dimmer.alpha = 0;
   dimmer.FadeTo(1, 0.2f).Real().Key("fade");
+  if (isFirst) {
+    hasOpened = true;
+    OnOpen();
+  }
 }
 
 // It has opened and closed as far as its caller can tell, who hears of it once it has had the time to listen.

@@ -3,8 +3,8 @@
 // It runs in real time, so it also works over a frozen level.
 //
 // A pop-up that is open already is not opened again: one of the same class, name and back-stack entry that comes
-// while the first is open, and not closing, goes at once, unseen and off the back-stack. It raises `closed` in the
-// next frame, so that a caller who waits for it goes on.
+// while the first is open, and not closing, goes at once, unseen and off the back-stack, and never runs OnOpen. It
+// raises `closed` in the next frame, so that a caller who waits for it goes on.
 #pragma once
 
 #include "engine/core/signal.h"
@@ -48,6 +48,12 @@ class Popup : public UIView {
   Button& AddCloseButton();
 
   void OnEnable() override;
+  // Runs once, when the frame has let the panel open. What a panel does by showing (holding the back key, stopping
+  // time, storing when it was seen, logging an offer) belongs here rather than in its constructor, so that a copy
+  // that is not opened does none of it; and what undoes it asks HasOpened first.
+  virtual void OnOpen() {}
+  // False for a copy that was not opened over its open twin, and before it is on the stage.
+  bool HasOpened() const { return hasOpened; }
 
   // How long the panel lives after it is closed.
   float closeSeconds = 0.2f;
@@ -65,6 +71,7 @@ class Popup : public UIView {
   Label* title = nullptr;
   std::vector<Node*> buttons;
   bool closing = false;
+  bool wasChecked = false;
   bool hasOpened = false;
 };
 

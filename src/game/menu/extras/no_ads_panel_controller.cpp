@@ -33,7 +33,6 @@ NoAdsPanelController::NoAdsPanelController()
                                      [this] { OnClickBuyNoInterstitialAds(); })) {
   Body().position.y = 40;
   AddCloseButton();
-  StoreNow(kLastOpenedKey);
   closed.Connect(*this, [] {
     if (MenuHost::Exists()) MenuHost::Instance().ContinuePopupChain();
   });
@@ -44,8 +43,13 @@ NoAdsPanelController::NoAdsPanelController()
       AddOffer(-245, "notices/television_asleep", Tr("no_ads_for_a_while", minutes))
           .AddAt<TextButton>(kButtonPlace, "video", Tr("free"), theme::kVideo, [this] { OnClickVideoAds(); });
   videoAdsBtn.SetIcon("icons/video");
-  videoAdsBtn.SetInteractable(ads.CanShowAds(kNoInterstitialPlacement));
-  if (videoAdsBtn.IsInteractable()) FirebaseTrackings::Instance().LogEventAds("ads_show", kNoInterstitialPlacement);
+  offersVideo = ads.CanShowAds(kNoInterstitialPlacement);
+  videoAdsBtn.SetInteractable(offersVideo);
+}
+
+void NoAdsPanelController::OnOpen() {
+  StoreNow(kLastOpenedKey);
+  if (offersVideo) FirebaseTrackings::Instance().LogEventAds("ads_show", kNoInterstitialPlacement);
 }
 
 Node& NoAdsPanelController::AddOffer(float x, std::string_view picture, Text caption) {

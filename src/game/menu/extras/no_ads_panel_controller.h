@@ -16,6 +16,7 @@ class NoAdsPanelController : public Popup {
   Signal<> taken;
 
  private:
+  void OnOpen() override;
   Node& AddOffer(float x, std::string_view picture, Text caption);
   void OnClickVideoAds();
   void OnEarnReward();
@@ -23,6 +24,7 @@ class NoAdsPanelController : public Popup {
   void OnClickBuyNoInterstitialAds();
 
   Node& buyBtn;
+  bool offersVideo = false;
 };
 
 }  // namespace dravola

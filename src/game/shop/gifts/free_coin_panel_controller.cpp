@@ -25,7 +25,6 @@ FreeCoinPanelController::FreeCoinPanelController(Gift gift, int rewardAmount)
       rewardAmount(rewardAmount),
       videoRewardBtn(AddButton("watch", TrOr("shop_watch_video", "Watch"), theme::kVideo, [this] { OnClickClaim(); })) {
   const bool isGold = gift == Gift::Gold;
-  FirebaseTrackings::Instance().LogEventAds("ads_show", PlacementOf(gift));
   Body().position.y = 30;
   Body().AddAt<Image>({-300, 30}, "chef/standing", Vec2{360, 490});
   AddRays(Body(), {160, -70}, 480);
@@ -35,6 +34,8 @@ FreeCoinPanelController::FreeCoinPanelController(Gift gift, int rewardAmount)
   Throb(videoRewardBtn.SetIcon("icons/video"), 0.03f);
   AddCloseButton();
 }
+
+void FreeCoinPanelController::OnOpen() { FirebaseTrackings::Instance().LogEventAds("ads_show", PlacementOf(gift)); }
 
 void FreeCoinPanelController::OnClickClaim() {
   videoRewardBtn.SetInteractable(false);

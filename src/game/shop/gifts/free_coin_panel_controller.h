@@ -17,6 +17,7 @@ class FreeCoinPanelController : public Popup {
   void OnClickClaim();
 
  private:
+  void OnOpen() override;
   void GiveReward();
 
   Gift gift;

@@ -25,11 +25,14 @@ FreeBoostPanelController::FreeBoostPanelController(std::function<void()> onDrawn
   highLight.SetActive(false);
   Body().AddAt<Image>(kHub + Vec2{248, 0}, "restaurant/wheel_pointer");
   Spin(wheel, 1.2f);
-  // The key would close the map underneath, which is about to start the level.
-  UIController::Instance().SetCanBack(false);
 }
 
-void FreeBoostPanelController::OnDestroy() { UIController::Instance().SetCanBack(true); }
+// The key would close the map underneath, which is about to start the level.
+void FreeBoostPanelController::OnOpen() { UIController::Instance().SetCanBack(false); }
+
+void FreeBoostPanelController::OnDestroy() {
+  if (HasOpened()) UIController::Instance().SetCanBack(true);
+}
 
 Routine FreeBoostPanelController::RandomIcon() {
   LevelDataController& catalogue = LevelDataController::Instance();

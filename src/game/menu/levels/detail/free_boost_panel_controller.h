@@ -11,6 +11,7 @@ class FreeBoostPanelController : public Popup {
   explicit FreeBoostPanelController(std::function<void()> onDrawn);
 
  private:
+  void OnOpen() override;
   void Start() override { Run(RandomIcon()); }
   void OnDestroy() override;
   Routine RandomIcon();

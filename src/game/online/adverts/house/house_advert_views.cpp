@@ -25,13 +25,13 @@ HouseAdvertView::HouseAdvertView(const AdsElement& creative, std::function<void(
       link(Add<CreativeLink>(creative)),
       screen(Body().Add<Image>("", screenSize)) {
   Body().AddAt<Image>({0, 7}, "ui/panel", screenSize + kFrameMargin).SetDepth(-1);
-  closed.Connect(*this, [onClose = std::move(onClose)] {
+  closed.Connect(*this, [this, onClose = std::move(onClose)] {
     if (onClose) onClose();
-    Time::SetScale(1);
+    if (HasOpened()) Time::SetScale(1);
   });
 }
 
-void HouseAdvertView::Start() { Time::SetScale(0); }
+void HouseAdvertView::OnOpen() { Time::SetScale(0); }
 
 void HouseAdvertView::OnHide() {
   if (isClosable) Close();
@@ -59,18 +59,16 @@ ZarnInterstitialAds::ZarnInterstitialAds(const AdsElement& creative, std::functi
 
 ZarnVideoAds::ZarnVideoAds(const AdsElement& creative, std::function<void()> onReward, std::function<void()> onClose)
     : HouseAdvertView(creative,
-                      [onReward = std::move(onReward), onClose = std::move(onClose)] {
-                        if (onReward) onReward();
+                      // One that was not opened was not watched either.
+                      [this, onReward = std::move(onReward), onClose = std::move(onClose)] {
+                        if (onReward && HasOpened()) onReward();
                         if (onClose) onClose();
                       }),
       video(Media::Instance().OpenVideo(creative.ReadFile())) {
   if (!video) Bob(screen.Add<Image>("chef/portrait", Vec2(320)));
 }
 
-void ZarnVideoAds::Start() {
-  HouseAdvertView::Start();
-  Run(DelayEnableBtn());
-}
+void ZarnVideoAds::Start() { Run(DelayEnableBtn()); }
 
 void ZarnVideoAds::Update() {
   if (!video) return;

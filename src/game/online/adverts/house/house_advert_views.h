@@ -15,7 +15,7 @@ class HouseAdvertView : public Popup {
  protected:
   HouseAdvertView(const AdsElement& creative, std::function<void()> onClose);
 
-  void Start() override;
+  void OnOpen() override;
   void ShowCloseButton();
   // The call to action, on the frame's bottom edge: it opens the advert's link.
   void ShowInstallButton();
