@@ -63,13 +63,13 @@ TEST(Record, KeepsWhatIsOwedAtTheEndOnlyWhileItIsOwed) {
       R"(,"pendingWin":{"chapterId":1,"id":5,"gold":224,"xp":30},"pendingLevelUp":2,)"
       R"("unclaimedRewards":[{"number":3,"entries":[{"id":100500,"amount":40},{"id":100600,"amount":30}],)"
       R"("marks":[{"key":"received_progress","value":1}]}],"claimedQuests":[{"id":7}],)"
-      R"("levelUpWin":{"chapterId":1,"id":5},"followUps":["rate_us"])";
+      R"("chainWin":{"chapterId":1,"id":5,"eventPanelOpened":true},"followUps":["rate_us"])";
   GameData record = RecordFrom(R"({"xp":1,"gold":2})");
   record.pendingWin = PendingWin{1, 5, 224, 30};
   record.pendingLevelUp = 2;
   record.unclaimedRewards.push_back({3, {{100500, 40}, {100600, 30}}, {{"received_progress", 1}}});
   record.claimedQuests.push_back({7});
-  record.levelUpWin = LevelUpWin{1, 5};
+  record.chainWin = ChainWin{1, 5, true};
   record.followUps.emplace_back("rate_us");
   const std::string text = record.ToJson();
   ASSERT_TRUE(text.ends_with(after + owed + "}")) << text;
@@ -79,7 +79,7 @@ TEST(Record, KeepsWhatIsOwedAtTheEndOnlyWhileItIsOwed) {
   record.pendingLevelUp.reset();
   record.unclaimedRewards.clear();
   record.claimedQuests.clear();
-  record.levelUpWin.reset();
+  record.chainWin.reset();
   record.followUps.clear();
   EXPECT_TRUE(record.ToJson().ends_with(after + "}"));
   EXPECT_EQ(record.ToJson().find("pending"), std::string::npos);

@@ -9,6 +9,7 @@
 #include "game/menu/daily/daily_reward_controller.h"
 #include "game/menu/zones/zones.h"
 #include "game/online/adverts/ads_controller.h"
+#include "game/shop/piggy/piggy_bank.h"
 #include "platform/settings.h"
 #include "support/level_test.h"
 #include "support/restaurant_test.h"
@@ -154,6 +155,86 @@ TEST_F(StoppedMenu, TheLevelUpPopupComesBackUntilItsRubiesArePaidAndWhatFollowsI
     EXPECT_EQ(Data().Ruby(), rubies + 3);
     EXPECT_NE(Stack(), std::vector{UIType::LevelUpPanel});
     EXPECT_FALSE(showsHint());
+  }
+}
+
+// The level-up's claim runs the chain a moment later; a game that stops in that moment has it at the next start.
+TEST_F(StoppedMenu, ALevelUpClaimedJustBeforeTheGameStopsStillLeadsToTheRestOfItsChain) {
+  const auto showsHint = [this] { return game->CanTap("hint/target"); };
+  PreparePlayer({1, 2});
+  daily_calendar::RecordClaim();
+  std::erase(Data().GetTutorialData(), hint_id::kFirstRestaurant);
+  Data().AddExperience(Data().GetLevelUpExperience() - Data().GetRemainExperience() - 1);
+  const int rubies = Data().Ruby();
+  ArriveWithWin({1, 3});
+  ASSERT_EQ(Stack(), std::vector{UIType::LevelUpPanel});
+  game->Tap("level_up/claim");
+  game->Wait(0.5);
+  ASSERT_FALSE(showsHint());
+
+  StartAgain(Exit::Kill);
+  EXPECT_EQ(Data().Ruby(), rubies + 3);
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_TRUE(game->WaitUntil(showsHint, 5));
+
+  StartAgain(Exit::Kill);
+  EXPECT_EQ(Data().Ruby(), rubies + 3);
+  EXPECT_FALSE(showsHint());
+}
+
+// The rest of a win's chain comes at the next start when the game stopped on one of its pop-ups: what was shown does
+// not come again, what followed comes in its turn, and once the chain has ended nothing of it comes back.
+TEST_F(StoppedMenu, TheRestOfAWinsChainComesOnceAtTheNextStartAfterAStopOnOneOfItsPopups) {
+  // Two holidays whose windows hold the day of the test, open to a player who has won level 1-8.
+  const std::map<std::string, std::string> twoHolidays{
+      {"text/event_data.json",
+       R"({"womenday": {"eventPack": true, "timeStart": "2026/3/1", "timeEnd": "2026/4/1", "chapter": 1, "level": 8},)"
+       R"( "easterday": {"eventPack": true, "timeStart": "2026/3/1", "timeEnd": "2026/4/1", "chapter": 1, "level": 8}})"}};
+  struct Stop {
+    const char* name;
+    std::map<std::string, std::string> assets;
+    std::function<void()> prepare;
+    std::vector<UIType> stoppedOn;
+    // Alone on the screen at the next start. Nothing is at the start after that: the chain's end, and a stop on its
+    // last pop-up, leave nothing to come.
+    std::vector<UIType> next;
+  };
+  const auto fillPiggyBank = [] {
+    WinUpTo({1, 8}, 2);
+    while (FeedPiggyBank() > 0) continue;
+  };
+  const std::vector<Stop> stops{
+      {"on the full piggy bank, which leads to the level map",
+       {},
+       fillPiggyBank,
+       {UIType::PiggybankPanel},
+       {UIType::SelectLevelPanel}},
+      {"on the first of two holiday packs, which leads to the second and not to the level map",
+       twoHolidays,
+       [] {},
+       {UIType::WomenDayPackPanel},
+       {UIType::EasterDayPackPanel}},
+      {"on the level map, where the chain ends", {}, [] {}, {UIType::SelectLevelPanel}, {}},
+  };
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.name);
+    game.reset();
+    options.dataFolder = scratch / stop.name;
+    options.utc = *DateTime::FromIso("2026-03-05T10:00:00");
+    options.extraAssets = stop.assets;
+    PreparePlayer({1, 7});
+    daily_calendar::RecordClaim();
+    stop.prepare();
+    Data().SetExperience(0);  // a level-up would come first
+    ArriveWithWin({1, 8});
+    ASSERT_TRUE(game->WaitUntil([&] { return Stack() == stop.stoppedOn; }, 5));
+
+    for (const std::vector<UIType>& expected : {stop.next, std::vector<UIType>{}}) {
+      StartAgain(Exit::Kill);
+      game->WaitUntil([&] { return Stack() == expected; }, 5);
+      game->Wait(2);
+      EXPECT_EQ(Stack(), expected);
+    }
   }
 }
 

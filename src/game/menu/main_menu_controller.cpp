@@ -61,7 +61,12 @@ void MainMenuController::DisplayMenuPanel() {
   isRewarding = false;
   const std::optional<LevelData>& won = LevelDataController::Instance().lastestPassedLevel;
   isChainDue = won.has_value();
-  if (won) ShowNextPopup(*this, {won->chapter, won->id});
+  if (won) {
+    ShowNextPopup(*this, {won->chapter, won->id});
+  } else {
+    // The visit has left its win behind, and the chain with it.
+    DataController::Instance().EndChain();
+  }
 }
 
 void MainMenuController::ContinuePopupChain() {

@@ -65,14 +65,18 @@ Routine MenuArrival::Arrive() {
     menu.isRewarding = false;
     co_return;
   }
-  Collect(*won);
+  // Nothing to pay: a stopped game had collected it, and this visit goes on where that one stopped.
+  const bool isResumed = !Collect(*won);
+  if (const auto& chain = DataController::Instance().UnfinishedChain(); isResumed && chain) {
+    menu.isOpenEventPanel = chain->eventPanelOpened;
+  }
   co_await Seconds(kFlightSeconds);
   while (Harvest().IsCelebrating()) co_await NextFrame();
   menu.isRewarding = false;
   menu.isChainDue = true;
   menu.Map().RefreshKeys();
   // What opened meanwhile, the Christmas panel or the update prompt, closes before the next pop-up opens.
-  WhenNoPopupIsUp(*this, [this, at = LevelId{won->chapter, won->id}] { CarryOnAfter(at); });
+  WhenNoPopupIsUp(*this, [this, at = LevelId{won->chapter, won->id}, isResumed] { CarryOnAfter(at, isResumed); });
 }
 
 // The win stays in place during the visit, for the chain and the level map. The next visit must not find it.
@@ -80,18 +84,19 @@ void MenuArrival::OnDestroy() {
   if (hasCollected && LevelDataController::Exists()) LevelDataController::Instance().lastestPassedLevel.reset();
 }
 
-void MenuArrival::Collect(const LevelData& won) {
+bool MenuArrival::Collect(const LevelData& won) {
   DataController& data = DataController::Instance();
   LevelDataController::Instance().collectedGold = 0;
   // The record holds the win until the save that pays it, so a visit that finds it struck off has nothing to pay.
   const std::optional<PendingWin> pending = data.PendingWinResult();
-  if (!pending) return;
+  if (!pending) return false;
 
   PlaySfx("reward");
   // The flights count up from the balances as they are, so they start before the payment.
   if (pending->gold != 0) FlyWinnings(won.chapter, pending->gold, pending->xp);
   data.CollectWin();
   if (pending->gold > 0) FirebaseTrackings::Instance().LogEventEarn(pending->gold, "gold", "win_level");
+  return true;
 }
 
 void MenuArrival::FlyWinnings(int chapter, int gold, int xp) const {
@@ -103,16 +108,20 @@ void MenuArrival::FlyWinnings(int chapter, int gold, int xp) const {
   IncreaseExp(from, xp);
 }
 
-void MenuArrival::CarryOnAfter(LevelId won) {
-  const int level = DataController::Instance().Level();
+void MenuArrival::CarryOnAfter(LevelId won, bool isResumed) {
+  DataController& data = DataController::Instance();
+  const int level = data.Level();
   if (std::exchange(menu.lastLevel, level) != level) AppMetricaTracking::Instance().LogEventLevelUp(level);
-  if (DataController::Instance().PendingLevelUp()) {
+  if (data.PendingLevelUp()) {
     // Its claim runs the chain.
     ShowPopup<LevelUpPanelController>(level, kLevelUpRubies);
-  } else if (SkipsSalePack(won) || !OfferSalePack()) {
+  } else if (isResumed || SkipsSalePack(won) || !OfferSalePack()) {
+    // A resumed visit goes on with the chain: had the sale pack taken its place, nothing would be left to resume.
     menu.DisplayMenuPanel();
   } else {
+    // It takes the chain's place.
     menu.isChainDue = false;
+    data.EndChain();
   }
 }
 

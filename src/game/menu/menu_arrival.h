@@ -19,9 +19,10 @@ class MenuArrival : public Node {
   void OnDestroy() override;
 
   Routine Arrive();
-  void Collect(const LevelData& won);
+  // Answers whether it paid the win.
+  bool Collect(const LevelData& won);
   void FlyWinnings(int chapter, int gold, int xp) const;
-  void CarryOnAfter(LevelId won);
+  void CarryOnAfter(LevelId won, bool isResumed);
   void ArriveWithoutWin();
 
   MainMenuController& menu;

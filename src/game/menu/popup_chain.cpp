@@ -66,7 +66,12 @@ bool ShowDuePack() {
 // Its panel opens by itself on arrival, and continues the chain when it has gone.
 bool WaitForHarvest(const Visit&) { return FindOnStage<OrangeHarvestEventController>()->IsShowing(); }
 
-bool IntroduceHarvest(const Visit&) { return FindOnStage<OrangeHarvestEventController>()->IntroduceIfDue(); }
+// Its introduction's tap opens the harvest's panel, so the visit has opened it as far as the chain is concerned.
+bool IntroduceHarvest(const Visit& visit) {
+  if (!FindOnStage<OrangeHarvestEventController>()->IntroduceIfDue()) return false;
+  visit.menu.isOpenEventPanel = true;
+  return true;
+}
 bool IntroducePass(const Visit&) { return FindOnStage<EventPassController>()->IntroduceIfDue(); }
 
 // In its season the Christmas panel opens by itself on the first visit of a run; the daily reward waits for it.
@@ -90,9 +95,21 @@ bool OpenLevelMap(const Visit& visit) {
   return true;
 }
 
+// Whether what shows on a step's turn runs the chain again as it goes, or is the last that the chain chooses.
+enum class Then { LeadsOn, Ends };
+
+struct Step {
+  bool (*show)(const Visit&);
+  Then then;
+};
+
 constexpr std::array kPopupChain{
-    &WaitForHarvest, &CelebrateFullPiggy, &ShowRestaurantHint, &ShowStarterPack, &ShowHolidayPack, &IntroduceHarvest,
-    &IntroducePass,  &WaitForChristmas,   &ShowDailyReward,    &IntroduceTruck,  &OpenLevelMap,
+    Step{&WaitForHarvest, Then::LeadsOn},  Step{&CelebrateFullPiggy, Then::LeadsOn},
+    Step{&ShowRestaurantHint, Then::Ends}, Step{&ShowStarterPack, Then::Ends},
+    Step{&ShowHolidayPack, Then::LeadsOn}, Step{&IntroduceHarvest, Then::LeadsOn},
+    Step{&IntroducePass, Then::Ends},      Step{&WaitForChristmas, Then::LeadsOn},
+    Step{&ShowDailyReward, Then::Ends},    Step{&IntroduceTruck, Then::Ends},
+    Step{&OpenLevelMap, Then::Ends},
 };
 
 // The last visit ended before it could show what its reward led to: this one begins with it, once the Christmas
@@ -114,7 +131,14 @@ void ShowNextPopup(MainMenuController& menu, LevelId won) {
   WhenNoPopupIsUp(menu, [&menu, won] {
     menu.isChainDue = false;
     const Visit visit{menu, won};
-    std::ranges::any_of(kPopupChain, [&visit](auto show) { return show(visit); });
+    const auto* turn = std::ranges::find_if(kPopupChain, [&visit](const Step& step) { return step.show(visit); });
+    // The record keeps the win until nothing more is due, so that a game stopped before then goes on with its chain.
+    DataController& data = DataController::Instance();
+    if (turn == kPopupChain.end() || turn->then == Then::Ends) {
+      data.EndChain();
+    } else if (menu.isOpenEventPanel) {
+      data.NoteEventPanelInChain();
+    }
   });
 }
 

@@ -92,12 +92,12 @@ void DataController::PrepareGameData() {
     levels.lastestPassedLevel = levels.GetLevelData(win->chapterId, win->id);
     levels.collectedGold = win->gold;
     currentChapter = win->chapterId;
-  } else if (const auto& raised = gameData.levelUpWin; raised && gameData.pendingLevelUp) {
-    // Or one whose level-up it had shown and not paid: the menu shows that again, with nothing more to collect, and
-    // what was to follow it.
-    levels.lastestPassedLevel = levels.GetLevelData(raised->chapterId, raised->id);
+  } else if (const auto& chain = gameData.chainWin) {
+    // Or one whose visit it had not seen to the end: the menu goes on with it, with nothing more to collect. The
+    // level-up pop-up comes again while its rubies are owed, and the chain's pop-ups that were shown do not.
+    levels.lastestPassedLevel = levels.GetLevelData(chain->chapterId, chain->id);
     levels.collectedGold = 0;
-    currentChapter = raised->chapterId;
+    currentChapter = chain->chapterId;
   }
   if (GetLevelState(1, 1) > 0 || gameData.pendingWin) {
     SceneController::Instance().LoadScene(scene::kMainMenu, false);

@@ -197,12 +197,20 @@ class DataController : public Service<DataController>, public ProgressStore {
   void RecordWin(PendingWin win);
   void SetPendingWinGold(int gold);  // saves
   // Pays the stage, gold and experience and strikes the win off, in one save with upload. When the player level
-  // rises, its pop-up is owed from the same save. Nothing when no win is pending.
+  // rises, its pop-up is owed from the same save, and the win's chain is due from it (ChainWin). Nothing when no win
+  // is pending.
   std::optional<PendingWin> CollectWin();
   // The level whose pop-up has yet to pay its rubies, or nothing.
   std::optional<int> PendingLevelUp() const { return gameData.pendingLevelUp; }
   // Pays them and strikes the pop-up off, in one save with upload.
   void ClaimLevelUp(int rubies);
+
+  // The collected win whose menu visit has yet to show all that follows it, or nothing.
+  const std::optional<ChainWin>& UnfinishedChain() const { return gameData.chainWin; }
+  // That visit has opened an event's or a holiday's panel. Saves when it is news.
+  void NoteEventPanelInChain();
+  // Strikes it off in a save: its chain has made its last choice, or the visit has left the win behind.
+  void EndChain();
 
   // What a pop-up leads to once it is claimed, by a name of its giver's, from the save that shows the pop-up: when
   // the game stops first, the next menu visit shows it. Does not save.

@@ -73,10 +73,8 @@ void DataController::PayWin(const PendingWin& win) {
   const int level = Level();
   gameData.SetLevelState(win.chapterId, win.id, gameData.GetLevelState(win.chapterId, win.id) + 1);
   gameData.xp = SaturatingAdd(gameData.xp, win.xp);
-  if (Level() != level && !gameData.pendingLevelUp) {
-    gameData.pendingLevelUp = Level();
-    gameData.levelUpWin = LevelUpWin{win.chapterId, win.id};
-  }
+  if (Level() != level && !gameData.pendingLevelUp) gameData.pendingLevelUp = Level();
+  gameData.chainWin = ChainWin{win.chapterId, win.id};
   AddGold(win.gold);
   onDataChange.Raise();
 }
@@ -90,7 +88,6 @@ std::optional<PendingWin> DataController::CollectWin() {
 }
 
 void DataController::ClaimLevelUp(int rubies) {
-  gameData.levelUpWin.reset();
   if (!std::exchange(gameData.pendingLevelUp, std::nullopt)) return;
   AddRuby(rubies);
   SaveData(true);
@@ -110,6 +107,16 @@ std::optional<UnclaimedReward> DataController::TakeOwedReward(int number) {
   UnclaimedReward taken = std::move(*found);
   owed.erase(found);
   return taken;
+}
+
+void DataController::NoteEventPanelInChain() {
+  if (!gameData.chainWin || std::exchange(gameData.chainWin->eventPanelOpened, true)) return;
+  SaveData(false);
+}
+
+void DataController::EndChain() {
+  if (!std::exchange(gameData.chainWin, std::nullopt)) return;
+  SaveData(false);
 }
 
 void DataController::AddFollowUp(std::string name) { gameData.followUps.push_back(std::move(name)); }

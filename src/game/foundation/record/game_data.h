@@ -55,11 +55,14 @@ struct PendingWin {
   int xp = 0;
 };
 
-// A won level whose level-up pop-up was up when the game stopped: the pop-ups that were to follow its claim come
-// after it at the next start.
-struct LevelUpWin {
+// A collected win whose menu visit had yet to show all that was to follow it: its level-up pop-up and the pop-up
+// chain. It is saved with the collection, and struck off in the save in which the chain makes its last choice, so
+// that a game stopped before then goes on with that chain at the next start.
+struct ChainWin {
   int chapterId = 0;
   int id = 0;
+  // An event's or a holiday's panel has opened in that visit, so its chain does not end on the level map.
+  bool eventPanelOpened = false;
 };
 
 struct RewardEntry {
@@ -141,8 +144,8 @@ struct GameData {
   std::optional<int> pendingLevelUp;  // the level whose pop-up has yet to pay its rubies
   std::vector<UnclaimedReward> unclaimedRewards;
   std::vector<ClaimedQuest> claimedQuests;
-  std::optional<LevelUpWin> levelUpWin;  // while pendingLevelUp is owed for it
-  std::vector<std::string> followUps;    // what the pop-ups that were up when the game stopped were to lead to
+  std::optional<ChainWin> chainWin;
+  std::vector<std::string> followUps;  // what the pop-ups that were up when the game stopped were to lead to
 
   // A blank, which stands in until a record is loaded.
   GameData() = default;

@@ -50,9 +50,10 @@ void ForEachField(Is<PendingWin> auto& win, auto visit) {
   visit("xp", win.xp);
 }
 
-void ForEachField(Is<LevelUpWin> auto& win, auto visit) {
+void ForEachField(Is<ChainWin> auto& win, auto visit) {
   visit("chapterId", win.chapterId);
   visit("id", win.id);
+  visit("eventPanelOpened", win.eventPanelOpened);
 }
 
 void ForEachField(Is<RewardEntry> auto& entry, auto visit) {
@@ -112,7 +113,7 @@ void ForEachField(Is<GameData> auto& record, auto visit) {
   visit("pendingLevelUp", record.pendingLevelUp);
   visit("unclaimedRewards", record.unclaimedRewards);
   visit("claimedQuests", record.claimedQuests);
-  visit("levelUpWin", record.levelUpWin);
+  visit("chainWin", record.chainWin);
   visit("followUps", record.followUps);
 }
 

@@ -81,6 +81,8 @@ int LevelWithNewKey(int chapter) {
 void ForgetLastWin() {
   LevelDataController::Instance().lastestPassedLevel.reset();
   LevelDataController::Instance().collectedGold = 0;
+  // Nothing more of its chain can come in this visit, nor at the next start.
+  DataController::Instance().EndChain();
 }
 
 }  // namespace dravola
