@@ -57,6 +57,8 @@ int Settle() {
 void Enter(int zone) {
   DataController::Instance().currentChapter = 0;
   LevelDataController::Instance().lastestPassedLevel.reset();
+  // And the rest of its chain, which the new zone's visit does not show.
+  DataController::Instance().EndChain();
   Settings::Instance().SetInt(kZoneIndexKey, zone);
   SceneController::Instance().LoadScene(scene::kMainMenu, true);
 }
