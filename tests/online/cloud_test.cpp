@@ -3,6 +3,7 @@
 #include "engine/text/localization.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/player/event_data_controller.h"
+#include "game/foundation/record/save_file.h"
 #include "game/foundation/scenes/scene_controller.h"
 #include "game/online/cloud/clear_all_data_controller.h"
 #include "game/online/cloud/database_controller.h"
@@ -95,7 +96,11 @@ TEST_F(Cloud, ANewAccountKeepsTheDevicesProgressAndStaysSignedIn) {
 
   Accounts().GetFacebookProfilePicture();
   EXPECT_TRUE(Media::Instance().DecodeImage(Files::Instance().Read(kProfilePictureFile).value()));
+  // Signing out ends the menu visit of the last win, and so the pop-ups that were still to follow it.
+  Player().GetGameData().chainWin = ChainWin{1, 3};
   Accounts().LogOutFacebook();
+  EXPECT_FALSE(Player().GetGameData().chainWin);
+  EXPECT_FALSE(GameData::Parse(Field::Parse(ReadSaveFile("data.dat").value(), "test")).chainWin);
   Earn(300, 1);
   EXPECT_EQ(CloudGold("../a b"), 200);
   EXPECT_FALSE(Files::Instance().Has(kProfilePictureFile));

@@ -178,6 +178,8 @@ void DatabaseController::LogOutFacebook() {
 
 void DatabaseController::LogoutAppleId() {
   LevelDataController::Instance().lastestPassedLevel.reset();
+  // Nor does the rest of that win's pop-ups come at a later start.
+  DataController::Instance().EndChain();
   BecomeGuest();
 }
 
