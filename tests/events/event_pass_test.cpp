@@ -26,6 +26,15 @@ class EventPass : public EventsTest {
     EnterMenu();
   }
 
+  // A win that brings the pass's introduction, with the harvest's already behind the player.
+  void ArriveAtTheIntroduction() {
+    Prepare({2, 5});
+    Settings::Instance().SetInt("HasShowOrangeHarvest", 2);
+    ArriveWithWin({2, 5}, 0);
+    if (Top() == UIType::LevelUpPanel) game->Back();
+    ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 10));
+  }
+
   void Claim(const std::string& card) {
     Press(card);
     Press("reward/claim");
@@ -92,11 +101,7 @@ TEST_F(EventPass, ASeasonRunsFromItsIntroductionThroughBothTracksToItsEnd) {
 
 // The countdown is redrawn more often than once a second, so one of its redraws falls within the second shown.
 TEST_F(EventPass, TheButtonCountsDownInItsTwoLargestUnitsWithABlankBetweenThemOnceThePlayerHasJoined) {
-  Prepare({2, 5});
-  Settings::Instance().SetInt("HasShowOrangeHarvest", 2);
-  ArriveWithWin({2, 5}, 0);
-  if (Top() == UIType::LevelUpPanel) game->Back();
-  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 10));
+  ArriveAtTheIntroduction();
   EXPECT_TRUE(Shows(" 19d23h"));
   Press("hint/target");
   for (int lesson = 0; lesson < 2; ++lesson) Press("hint/target");
@@ -173,11 +178,7 @@ TEST_F(EventPass, AnIntroductionTakenUpTooLateGivesTwoMoreDays) {
 
 // Neither its introduction nor its lesson lies over a pop-up: each waits for it, and the back key is the pop-up's.
 TEST_F(EventPass, ItsHintsWaitForThePopupsThatOpenOverThem) {
-  Prepare({2, 5});
-  Settings::Instance().SetInt("HasShowOrangeHarvest", 2);
-  ArriveWithWin({2, 5}, 0);
-  if (Top() == UIType::LevelUpPanel) game->Back();
-  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 10));
+  ArriveAtTheIntroduction();
   // As a notice that comes by itself, such as a sign-in that has failed.
   ItemMessagePanel::Show(Text("A message"));
   game->Wait(0.5);
@@ -189,15 +190,7 @@ TEST_F(EventPass, ItsHintsWaitForThePopupsThatOpenOverThem) {
   ASSERT_EQ(Stack(), std::vector{UIType::EventPassPanel});
 
   // Over the panel, before its lesson begins.
-  ItemMessagePanel::Show(Text("A message"));
-  game->Wait(2);
-  ASSERT_EQ(Top(), UIType::ItemMessagePanel);
-  EXPECT_FALSE(Shows(Tr("pass_lesson_tickets").Resolve()));
-  EXPECT_TRUE(game->CanTap("message/ok"));
-  EXPECT_TRUE(UIController::Instance().CanBack());
-  game->Back();
-  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 2));
-  EXPECT_FALSE(UIController::Instance().CanBack());
+  ExpectTheHintToGiveWayToAMessage(Tr("pass_lesson_tickets").Resolve(), 2);
   for (int lesson = 0; lesson < 2; ++lesson) Press("hint/target");
   EXPECT_EQ(Stored("ep_FirstTutorial"), 2);
   EXPECT_TRUE(UIController::Instance().CanBack());

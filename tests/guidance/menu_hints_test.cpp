@@ -46,6 +46,14 @@ class MenuHints : public MenuTest {
     return game->WaitUntil([&] { return game->Scene() == scene; }, 5);
   }
 
+  // A new player's first win, and the hint that leads from it into the café's level panel.
+  void FollowTheFirstWinToTheCafe() {
+    PrepareNovice({1, 0}, {hint_id::kFirstRestaurant});
+    Data().tutorialsDue.Raise();
+    ArriveWithWin({1, 1});
+    Follow("café");
+  }
+
   void ExpectNoMoreHints() {
     game->Wait(5);
     EXPECT_FALSE(game->CanTap("hint/target"));
@@ -54,10 +62,7 @@ class MenuHints : public MenuTest {
 };
 
 TEST_F(MenuHints, TheFirstWinLeadsThroughTheRestaurantToTheSecondLevel) {
-  PrepareNovice({1, 0}, {hint_id::kFirstRestaurant});
-  Data().tutorialsDue.Raise();
-  ArriveWithWin({1, 1});
-  Follow("café");
+  FollowTheFirstWinToTheCafe();
   Follow("Play");
   EXPECT_TRUE(Enters("Restaurant1_2"));
   EXPECT_EQ(Events("tut_res1_click").size(), 1);
@@ -65,10 +70,7 @@ TEST_F(MenuHints, TheFirstWinLeadsThroughTheRestaurantToTheSecondLevel) {
 }
 
 TEST_F(MenuHints, PlayCanBeTappedWhileItsHintWaitsForTheKeyToFly) {
-  PrepareNovice({1, 0}, {hint_id::kFirstRestaurant});
-  Data().tutorialsDue.Raise();
-  ArriveWithWin({1, 1});
-  Follow("café");
+  FollowTheFirstWinToTheCafe();
   ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("levels/play"); }, 3));
   EXPECT_FALSE(game->CanTap("hint/target"));
   EXPECT_TRUE(UIController::Instance().CanBack());
@@ -78,10 +80,7 @@ TEST_F(MenuHints, PlayCanBeTappedWhileItsHintWaitsForTheKeyToFly) {
 
 // The key's flight is in game time, and so is the wait for it.
 TEST_F(MenuHints, PlaysHintWaitsForTheKeyInGameTime) {
-  PrepareNovice({1, 0}, {hint_id::kFirstRestaurant});
-  Data().tutorialsDue.Raise();
-  ArriveWithWin({1, 1});
-  Follow("café");
+  FollowTheFirstWinToTheCafe();
   ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("levels/play"); }, 3));
   Time::SetScale(0);
   game->Wait(6);
@@ -93,10 +92,7 @@ TEST_F(MenuHints, PlaysHintWaitsForTheKeyInGameTime) {
 
 // A pop-up that the player opens while the hint waits for the key comes first, and the back key closes it.
 TEST_F(MenuHints, WaitsForAPopupThatOpensOverItsControl) {
-  PrepareNovice({1, 0}, {hint_id::kFirstRestaurant});
-  Data().tutorialsDue.Raise();
-  ArriveWithWin({1, 1});
-  Follow("café");
+  FollowTheFirstWinToTheCafe();
   Press("levels/booster_100000");
   ASSERT_EQ(Stack(), (std::vector{UIType::SelectLevelPanel, UIType::ItemMessagePanel}));
   game->Wait(5);

@@ -8,7 +8,6 @@
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/map/restaurant_collection.h"
 #include "game/menu/zones/zones.h"
-#include "game/ui/item_message_panel.h"
 #include "platform/settings.h"
 #include "support/menu_test.h"
 
@@ -33,6 +32,14 @@ class IceCreamTruck : public MenuTest {
   void PrepareRegular() {
     PreparePlayer({3, 5});
     Player().GetTutorialData().insert(Player().GetTutorialData().end(), {102001, 102002});
+  }
+
+  // An empty truck whose batch is ready, with one of its hints still to come.
+  void PrepareABatchWithItsHint(int hint) {
+    PrepareRegular();
+    std::erase(Player().GetTutorialData(), hint);
+    SetStock(0);
+    Player().SetIceCreamDuration(0);
   }
 };
 
@@ -135,21 +142,11 @@ TEST_F(IceCreamTruck, AnOlderRecordStartsAFreshWaitAndKeepsItsUpgradeHintSeen) {
 
 // As the menu's other hints: one gives way to a pop-up that comes over the counter, and the back key is the pop-up's.
 TEST_F(IceCreamTruck, ItsUpgradeHintWaitsForAPopupThatOpensOverIt) {
-  PrepareRegular();
-  std::erase(Player().GetTutorialData(), 102002);
-  SetStock(0);
-  Player().SetIceCreamDuration(0);
+  PrepareABatchWithItsHint(102002);
   VisitTruck();
   Press("ice_cream/claim");
   ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 2));
-  ItemMessagePanel::Show(Text("A message"));
-  game->Wait(0.5);
-  EXPECT_FALSE(Shows(Tr("truck_upgrade_hint").Resolve()));
-  EXPECT_TRUE(game->CanTap("message/ok"));
-  EXPECT_TRUE(UIController::Instance().CanBack());
-  game->Back();
-  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 2));
-  EXPECT_FALSE(UIController::Instance().CanBack());
+  ExpectTheHintToGiveWayToAMessage(Tr("truck_upgrade_hint").Resolve(), 0.5);
   Press("hint/target");
   EXPECT_EQ(Stack(), (std::vector{UIType::IceCreamPanel0, UIType::IceCreamPanel1}));
   EXPECT_EQ(Events("tut_icecream_upgrade").size(), 1);
@@ -157,10 +154,7 @@ TEST_F(IceCreamTruck, ItsUpgradeHintWaitsForAPopupThatOpensOverIt) {
 
 // The claim hint's batch is a welcome present; a player who claims before it shows has had it.
 TEST_F(IceCreamTruck, AClaimBeforeItsHintIsTheOnlyOne) {
-  PrepareRegular();
-  std::erase(Player().GetTutorialData(), 102001);
-  SetStock(0);
-  Player().SetIceCreamDuration(0);
+  PrepareABatchWithItsHint(102001);
   EnterMenu();
   RestaurantCollection& map = MainMenuController::Instance().Map();
   map.JumpTo(map.TruckStop());

@@ -128,58 +128,60 @@ TEST_F(StoppedWin, TheWinIsCollectedOnceWithItsEnergyPoint) {
 class StoppedMenu : public RestaurantTest {
  protected:
   StoppedMenu() { options.utcOffsetHours = -1; }
-};
 
-// And the visit's pop-up chain goes on after it: here, to the first restaurant's hint.
-TEST_F(StoppedMenu, TheLevelUpPopupComesBackUntilItsRubiesArePaidAndWhatFollowsItComesOnce) {
-  const auto showsHint = [this] { return game->CanTap("hint/target"); };
-  for (const Exit exit : {Exit::Quit, Exit::Kill}) {
-    SCOPED_TRACE(exit == Exit::Quit ? "quit" : "killed");
+  // Wins 1-3 one point short of the next player level, with the first restaurant's hint still to come; answers the
+  // rubies from before the level-up.
+  int ArriveWithALevelUp() {
     PreparePlayer({1, 2});
     daily_calendar::RecordClaim();
     std::erase(Data().GetTutorialData(), hint_id::kFirstRestaurant);
     Data().AddExperience(Data().GetLevelUpExperience() - Data().GetRemainExperience() - 1);
     const int rubies = Data().Ruby();
     ArriveWithWin({1, 3});
+    return rubies;
+  }
+
+  bool ShowsHint() { return game->CanTap("hint/target"); }
+};
+
+// And the visit's pop-up chain goes on after it: here, to the first restaurant's hint.
+TEST_F(StoppedMenu, TheLevelUpPopupComesBackUntilItsRubiesArePaidAndWhatFollowsItComesOnce) {
+  for (const Exit exit : {Exit::Quit, Exit::Kill}) {
+    SCOPED_TRACE(exit == Exit::Quit ? "quit" : "killed");
+    const int rubies = ArriveWithALevelUp();
     ASSERT_EQ(Stack(), std::vector{UIType::LevelUpPanel});
 
     StartAgain(exit);
     EXPECT_EQ(Data().Ruby(), rubies);
     ASSERT_EQ(Stack(), std::vector{UIType::LevelUpPanel});
-    EXPECT_FALSE(showsHint());
+    EXPECT_FALSE(ShowsHint());
     Press("level_up/claim");
     EXPECT_EQ(Data().Ruby(), rubies + 3);
-    EXPECT_TRUE(game->WaitUntil(showsHint, 5));
+    EXPECT_TRUE(game->WaitUntil([this] { return ShowsHint(); }, 5));
 
     StartAgain(Exit::Kill);
     EXPECT_EQ(Data().Ruby(), rubies + 3);
     EXPECT_NE(Stack(), std::vector{UIType::LevelUpPanel});
-    EXPECT_FALSE(showsHint());
+    EXPECT_FALSE(ShowsHint());
   }
 }
 
 // The level-up's claim runs the chain a moment later; a game that stops in that moment has it at the next start.
 TEST_F(StoppedMenu, ALevelUpClaimedJustBeforeTheGameStopsStillLeadsToTheRestOfItsChain) {
-  const auto showsHint = [this] { return game->CanTap("hint/target"); };
-  PreparePlayer({1, 2});
-  daily_calendar::RecordClaim();
-  std::erase(Data().GetTutorialData(), hint_id::kFirstRestaurant);
-  Data().AddExperience(Data().GetLevelUpExperience() - Data().GetRemainExperience() - 1);
-  const int rubies = Data().Ruby();
-  ArriveWithWin({1, 3});
+  const int rubies = ArriveWithALevelUp();
   ASSERT_EQ(Stack(), std::vector{UIType::LevelUpPanel});
   game->Tap("level_up/claim");
   game->Wait(0.5);
-  ASSERT_FALSE(showsHint());
+  ASSERT_FALSE(ShowsHint());
 
   StartAgain(Exit::Kill);
   EXPECT_EQ(Data().Ruby(), rubies + 3);
   EXPECT_TRUE(Stack().empty());
-  EXPECT_TRUE(game->WaitUntil(showsHint, 5));
+  EXPECT_TRUE(game->WaitUntil([this] { return ShowsHint(); }, 5));
 
   StartAgain(Exit::Kill);
   EXPECT_EQ(Data().Ruby(), rubies + 3);
-  EXPECT_FALSE(showsHint());
+  EXPECT_FALSE(ShowsHint());
 }
 
 // The rest of a win's chain comes at the next start when the game stopped on one of its pop-ups: what was shown does

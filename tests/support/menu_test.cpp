@@ -4,8 +4,10 @@
 #include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/scenes/scene_names.h"
+#include "game/foundation/ui_controller.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/menu_arrival.h"
+#include "game/ui/item_message_panel.h"
 
 namespace dravola {
 namespace {
@@ -53,6 +55,18 @@ void MenuTest::ArriveWithWin(LevelId won, int gold) {
   DataController::Instance().GetGameData().pendingWin =
       PendingWin{won.chapter, won.level, gold, levels.currentLevel->GetRewardExperience()};
   Arrive();
+}
+
+void MenuTest::ExpectTheHintToGiveWayToAMessage(const std::string& hintWords, double seconds) {
+  ItemMessagePanel::Show(Text("A message"));
+  game->Wait(seconds);
+  ASSERT_EQ(UIController::Instance().GetCurrentUi(), UIType::ItemMessagePanel);
+  EXPECT_FALSE(Shows(hintWords));
+  EXPECT_TRUE(game->CanTap("message/ok"));
+  EXPECT_TRUE(UIController::Instance().CanBack());
+  game->Back();
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 2));
+  EXPECT_FALSE(UIController::Instance().CanBack());
 }
 
 }  // namespace dravola
