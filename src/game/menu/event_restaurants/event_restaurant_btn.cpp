@@ -19,10 +19,13 @@ EventRestaurantBtn::EventRestaurantBtn(const EventRestaurant& restaurant)
 
 Routine EventRestaurantBtn::Attend() {
   co_await Seconds(0.25f);
-  // Back from its kitchen, the map opens again in its turn, after what the menu or an event has opened meanwhile.
+  // Back from its kitchen, the map opens again in its turn, after what the menu or an event has opened meanwhile;
+  // unless the player has opened and closed it by then.
   if (IsBackFromKitchen()) {
     WhenNoPopupIsUp(*this, [this] {
-      if (IsBackFromKitchen()) EventLevelSelectorController::Init(restaurant.id);
+      if (EventDataController::Instance().currentChapter == restaurant.id) {
+        EventLevelSelectorController::Init(restaurant.id);
+      }
     });
   }
   // The window may end, and the last box be taken, during the visit.
