@@ -1,5 +1,12 @@
+#include <fmt/core.h>
+
+#include "engine/scene/scenes.h"
 #include "events/events_test.h"
 #include "game/events/harvest/harvest_run.h"
+#include "game/foundation/player/event_data_controller.h"
+#include "game/foundation/record/time_stamp.h"
+#include "game/foundation/scenes/scene_names.h"
+#include "game/ui/popup.h"
 
 namespace dravola {
 namespace {
@@ -129,6 +136,36 @@ TEST_F(OrangeHarvest, AFullPiggyBankIsCelebratedBeforeTheBox) {
   if (Top() == UIType::LevelUpPanel) game->Back();
   Press("piggy_bank/close");
   EXPECT_EQ(Stack(), std::vector{UIType::OrangeHarvestPanel});
+}
+
+// Back from a lost level of an event restaurant, the harvest opens by itself for its lesson on losses, and the
+// restaurant's map opens again: one after the other, each alone on the screen and on the back-stack.
+TEST_F(OrangeHarvest, ItsLessonAfterALostEventLevelComesBeforeTheEventsMap) {
+  StartRun(0);
+  harvest::kFirstLossLesson.Set(kLessonDue);
+  Settings::Instance().SetFloat("first_run_timestamp", StoredStamp(UtcStamp() - 4 * kDay));
+  Settings::Instance().SetFloat(EventDataController::EVENT_TIME_STAMP, StoredStamp(UtcStamp() - 3600));
+  EventDataController::Instance().currentChapter = 51;
+  LevelDataController::Instance().currentLevel = LevelDataController::Instance().GetEventLevelData(51, 1);
+  Data().currentChapter = 1;
+
+  std::string twoAtOnce;
+  const auto watch = [&twoAtOnce] {
+    const auto up =
+        std::ranges::count_if(FindAllOnStage<Popup>(), [](const Popup* popup) { return popup->IsActive(); });
+    if (twoAtOnce.empty() && (Stack().size() > 1 || up > 1)) twoAtOnce = fmt::format("{} pop-ups up", up);
+    return false;
+  };
+  Scenes::Instance().Load(scene::kMainMenu);
+  ASSERT_TRUE(game->WaitUntil([&] { return watch() || game->CanTap("hint/target"); }, 3));
+  EXPECT_EQ(Stack(), std::vector{UIType::OrangeHarvestPanel});
+  Press("hint/target");
+  game->WaitUntil(watch, 1);
+  Press("harvest/close");
+  ASSERT_TRUE(game->WaitUntil([&] { return watch() || Top() == UIType::EventDetailPanel; }, 3));
+  game->WaitUntil(watch, 1);
+  EXPECT_EQ(Stack(), std::vector{UIType::EventDetailPanel});
+  EXPECT_EQ(twoAtOnce, "");
 }
 
 // The countdowns are redrawn more often than once a second, so one of their redraws falls within the second shown.

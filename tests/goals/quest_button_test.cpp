@@ -50,6 +50,22 @@ TEST_F(QuestButtonTest, IsPointedOutOnceAndShowsProgressAfterALevel) {
   EXPECT_FALSE(game->CanTap("hint/target"));
 }
 
+// The menu may go before its hint shows: for a level started at once, or a reload after a cancelled sign-in. The hint
+// is seen only once it has shown, and the next menu shows it.
+TEST_F(QuestButtonTest, ItsHintComesAgainIfTheMenuWentBeforeItShowed) {
+  PreparePlayer({2, 1});
+  std::erase(DataController::Instance().GetTutorialData(), 7);
+  DataController::Instance().currentChapter = -1;
+  Arrive();
+  game->Wait(0.5);
+  ASSERT_FALSE(game->CanTap("hint/target"));
+  Scenes::Instance().Load(scene::kMainMenu);
+  EXPECT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 5));
+  Press("hint/target");
+  EXPECT_EQ(Stack(), std::vector{UIType::QuestPanel});
+  EXPECT_EQ(std::ranges::count(DataController::Instance().GetTutorialData(), 7), 1);
+}
+
 // As the menu's own pop-ups do, one at a time, after the hint has shown: the hint goes, and comes back after it.
 TEST_F(QuestButtonTest, ItsHintGivesWayToAPopupThatOpensOverIt) {
   PreparePlayer({2, 1});

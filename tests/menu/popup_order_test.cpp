@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/stage.h"
+#include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/player/stored_keys.h"
 #include "game/online/cloud/database_controller.h"
@@ -26,8 +27,10 @@ class PopupOrder : public MenuTest {
         std::ranges::count_if(FindAllOnStage<Popup>(), [](const Popup* up) { return up->IsActive(); }));
   }
 
-  // A start of the menu with the daily reward due: fresh, as after the title screen, or with a win to collect.
-  void ArriveAt(const char* utc, bool withUpdate, std::optional<LevelId> won = std::nullopt) {
+  // A start of the menu with the daily reward due: fresh, as after the title screen, with a win to collect, or back
+  // from a level that was lost.
+  void ArriveAt(const char* utc, bool withUpdate, std::optional<LevelId> won = std::nullopt,
+                std::optional<LevelId> lost = std::nullopt) {
     options.utc = *DateTime::FromIso(utc);
     if (withUpdate) {
       options.extraAssets = {{"text/version_data.json", R"({"androidVersion":"99.0.0","iosVersion":"99.0.0"})"},
@@ -37,7 +40,8 @@ class PopupOrder : public MenuTest {
     Settings::Instance().SetInt(stored::kFirstPlay, 1);
     if (beforeArrival) beforeArrival();
     if (won) return ArriveWithWin(*won);
-    DataController::Instance().currentChapter = -1;
+    DataController::Instance().currentChapter = lost ? lost->chapter : -1;
+    if (lost) LevelDataController::Instance().LoadLevel(lost->chapter, lost->level);
     Arrive();
   }
 
@@ -103,6 +107,14 @@ TEST_F(PopupOrder, WhatAStoppedRewardLedToComesAfterTheChristmasPanel) {
   beforeArrival = [] { DataController::Instance().AddFollowUp("rate_us"); };
   ArriveAt("2027-12-10T10:00:00", false);
   ExpectTurns({{UIType::ChrismateEventPanel, "christmas/close"}, {UIType::RatePanel, "rate/close"}});
+}
+
+// The restaurant's panel helps after a lost level; the gold gift follows its close, once a visit.
+TEST_F(PopupOrder, TheRestaurantOpensAgainAfterALostLevelOnceTheUpdatePromptHasGone) {
+  ArriveAt("2026-03-02T10:00:00", true, std::nullopt, LevelId{1, 12});
+  ExpectTurns({{UIType::UpdatePanel, "update/close"},
+               {UIType::SelectLevelPanel, "restaurant/close"},
+               {UIType::FreeCoinPanel, "gift/close"}});
 }
 
 TEST_F(PopupOrder, AllThreeComeOneAfterAnother) {

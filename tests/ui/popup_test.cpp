@@ -1,7 +1,10 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/guidance/hints/hint.h"
 #include "game/ui/item_message_panel.h"
 #include "game/ui/spotlight.h"
+#include "game/ui/spotlight_tour.h"
+#include "game/wallet/balance_bar.h"
 #include "support/game_test.h"
 
 namespace dravola {
@@ -22,10 +25,41 @@ struct Gift : Question {
   explicit Gift(int& answers) : Question("gift", UIType::RewardPanel, answers) { isOneOfMany = true; }
 };
 
+// A full-screen page, drawn under the balances' buttons.
+struct Page : Question {
+  explicit Page(int& answers) : Question("page", UIType::EventDetailPanel, answers) {
+    SetDepth(BalanceBar::kUnderPlusDepth);
+  }
+};
+
 class PopupTest : public GameTest {
  protected:
   PopupTest() : scene(LaunchEmpty()) {
     UIController::Instance().HandleBackKey(scene, [this] { ++backsWithNothingOpen; });
+  }
+
+  // A guide that `lead` starts on the "yes" of a question is showing when a page opens over the question by itself.
+  // The page is drawn on top, as it is the back-stack's top; the guide gives it the screen and the back key, and
+  // comes back once it has gone.
+  void ExpectTheGuideToWaitForAPageOverItsPanel(const std::function<void(Button& yes)>& lead) {
+    auto& question = ShowPopup<Question>("harvest", UIType::OrangeHarvestPanel, answers);
+    lead(*question.Find<Button>("yes"));
+    ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 2));
+    ASSERT_FALSE(UIController::Instance().CanBack());
+
+    ShowPopup<Page>(answers);
+    game->Wait(0.5);
+    EXPECT_EQ(Stack(), (std::vector{UIType::OrangeHarvestPanel, UIType::EventDetailPanel}));
+    EXPECT_TRUE(game->CanTap("page/close"));
+    EXPECT_FALSE(game->CanTap("harvest/close"));
+    EXPECT_FALSE(game->CanTap("hint/target"));
+    EXPECT_TRUE(UIController::Instance().CanBack());
+
+    game->Back();
+    EXPECT_EQ(Stack(), std::vector{UIType::OrangeHarvestPanel});
+    ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("hint/target"); }, 2));
+    EXPECT_FALSE(UIController::Instance().CanBack());
+    Press("hint/target");
   }
 
   Node& scene;
@@ -115,6 +149,23 @@ TEST_F(PopupTest, OneThatIsOpenIsNotOpenedAgainTillItCloses) {
   ShowPopup<Question>("shop", UIType::ShopPanel, answers);
   game->Wait(0.5);
   EXPECT_EQ(Stack(), (std::vector{UIType::EnergyPanel, UIType::RewardPanel, UIType::RewardPanel, UIType::ShopPanel}));
+}
+
+TEST_F(PopupTest, ATourWaitsForAPageThatOpensOverItsPanel) {
+  int tours = 0;
+  ExpectTheGuideToWaitForAPageOverItsPanel([&tours](Button& yes) {
+    yes.Parent()->Add<SpotlightTour>(std::vector<SpotlightTour::Step>{{Spotlight::At(yes), "Tap here!"}},
+                                     [&tours] { ++tours; });
+  });
+  EXPECT_EQ(tours, 1);
+  EXPECT_TRUE(UIController::Instance().CanBack());
+}
+
+TEST_F(PopupTest, AHintWaitsForAPageThatOpensOverItsPanel) {
+  ExpectTheGuideToWaitForAPageOverItsPanel([](Button& yes) { Hint::InMenu(yes, {HintStep::Press(yes, "Tap here!")}); });
+  EXPECT_EQ(answers, 1);
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_TRUE(UIController::Instance().CanBack());
 }
 
 // A caller may wait for `closed`, as the store's purchase sheet does; it hears of a copy that goes unseen too, also in

@@ -145,8 +145,12 @@ void MenuArrival::ArriveWithoutWin() {
 
   const std::optional<LevelData>& lost = LevelDataController::Instance().currentLevel;
   if ((lost && IsEventChapter(lost->chapter)) || menu.lastLevel != data.Level() || Harvest().IsShowing()) return;
-  const bool needsMachine = data.CurrentRestaurant().IsMachineId(data.GetRecommendUpgradeId());
-  menu.OpenDetailPanel(needsMachine ? DetailTab::Machines : DetailTab::Ingredients);
+  // In its turn, after the update prompt or what else opened by itself meanwhile.
+  WhenNoPopupIsUp(*this, [this] {
+    const DataController& player = DataController::Instance();
+    const bool needsMachine = player.CurrentRestaurant().IsMachineId(player.GetRecommendUpgradeId());
+    menu.OpenDetailPanel(needsMachine ? DetailTab::Machines : DetailTab::Ingredients);
+  });
 }
 
 }  // namespace dravola

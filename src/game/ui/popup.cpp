@@ -1,6 +1,7 @@
 #include "game/ui/popup.h"
 
 #include <algorithm>
+#include <optional>
 #include <typeinfo>
 
 #include "engine/core/log.h"
@@ -49,6 +50,7 @@ void Popup::OnEnable() {
     Refuse();
     return;
   }
+  ComeToTheTop();
   UIController::Instance().Register(type, *this);
   PlaySfx("popup_open");
   body.Play("Appear");
@@ -68,6 +70,23 @@ void Popup::Refuse() {
     closed.Raise();
     Destroy();
   }).Real();
+}
+
+// It goes on the top of the back-stack, so it is drawn over every pop-up that is open, whatever depth it was given:
+// a page that leaves the balances' buttons in reach is still not opened under a panel that covers them.
+void Popup::ComeToTheTop() {
+  if (Parent() == nullptr) return;
+  const auto& siblings = Parent()->Children();
+  std::optional<int> depth;
+  // Siblings are kept in drawing order.
+  for (auto later = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get); ++later != siblings.end();) {
+    const auto* open = dynamic_cast<const Popup*>(later->get());
+    if (open != nullptr && open->IsActive() && !open->closing) depth = std::max(depth.value_or(Depth()), open->Depth());
+  }
+  if (!depth) return;
+  // A node that is put among siblings of its depth goes after them: one that opens again is drawn over the others.
+  if (*depth == Depth()) SetDepth(*depth + 1);
+  SetDepth(*depth);
 }
 
 bool Popup::IsOpenAlready() const {

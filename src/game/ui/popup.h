@@ -5,6 +5,8 @@
 // A pop-up that is open already is not opened again: one of the same class, name and back-stack entry that comes
 // while the first is open, and not closing, goes at once, unseen and off the back-stack, and never runs OnOpen. It
 // raises `closed` in the next frame, so that a caller who waits for it goes on.
+//
+// The one that opens last is drawn on top of those that are open, as it is the top of the back-stack.
 #pragma once
 
 #include "engine/core/signal.h"
@@ -63,6 +65,7 @@ class Popup : public UIView {
  private:
   bool IsOpenAlready() const;
   void Refuse();
+  void ComeToTheTop();
 
   UIType type;
   Veil& dimmer;

@@ -19,7 +19,15 @@ EventRestaurantBtn::EventRestaurantBtn(const EventRestaurant& restaurant)
 
 Routine EventRestaurantBtn::Attend() {
   co_await Seconds(0.25f);
-  if (IsBackFromKitchen()) EventLevelSelectorController::Init(restaurant.id);
+  // Back from its kitchen, the map opens again in its turn, after what the menu or an event has opened meanwhile;
+  // unless the player has opened and closed it by then.
+  if (IsBackFromKitchen()) {
+    WhenNoPopupIsUp(*this, [this] {
+      if (EventDataController::Instance().currentChapter == restaurant.id) {
+        EventLevelSelectorController::Init(restaurant.id);
+      }
+    });
+  }
   // The window may end, and the last box be taken, during the visit.
   while (button.IsActiveSelf()) {
     co_await RealSeconds(1);

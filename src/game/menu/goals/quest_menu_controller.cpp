@@ -40,18 +40,22 @@ void QuestMenuController::DisplayQuestIcon() {
 }
 
 bool QuestMenuController::DisplayQuestTutorial() {
-  DataController& data = DataController::Instance();
-  if (!QuestController::IsQuestUnlocked() || !TakeHint(hint_id::kQuests)) return false;
-  data.SaveData(true);
-  Run(PointAtButton());
+  if (!QuestController::IsQuestUnlocked() || IsHintDone(hint_id::kQuests)) return false;
+  if (!isHintDue) Run(PointAtButton());
+  isHintDue = true;
   return true;
 }
 
+// The hint counts as seen once it shows: a menu that goes before then, for a level or a reload, shows it next time.
 Routine QuestMenuController::PointAtButton() {
   co_await Seconds(kHintDelay);
   // It waits its turn: whatever has opened meanwhile covers the button, and another hint goes first.
   while (FindOnStage<Popup>() != nullptr || Hint::IsAnyDue()) co_await Seconds(kHintDelay);
-  Hint::InMenu(questBtn, {HintStep::Press(questBtn, Tr("quest_hint"))});
+  HintStep step = HintStep::Press(questBtn, Tr("quest_hint"));
+  step.onShow = [] {
+    if (TakeHint(hint_id::kQuests)) DataController::Instance().SaveData(true);
+  };
+  Hint::InMenu(questBtn, {std::move(step)});
 }
 
 void QuestMenuController::RefreshDots() {

@@ -13,7 +13,7 @@ class QuestMenuController : public Node {
 
   // Starts the quests and shows the button, if they are unlocked by now.
   void DisplayQuestIcon();
-  // Answers whether the hint was due.
+  // Answers whether the hint is due. It shows once nothing covers the button, and only then counts as seen.
   bool DisplayQuestTutorial();
 
  private:
@@ -26,6 +26,7 @@ class QuestMenuController : public Node {
   Node& newQuestNoti;
   // When the button last opened the panel, or tried to; a press within half a second of it is ignored.
   std::optional<double> clickTimeStamp;
+  bool isHintDue = false;
 };
 
 }  // namespace dravola
