@@ -16,7 +16,7 @@ void AfterEndAdvert(const std::string& namePlace, std::function<void()> leave);
 
 // Whether the player can pay for another go. When not, it opens the energy pop-up.
 bool CheckEnergyForReplay();
-// Another go at `level` in that kitchen, paid only once it is on its way; a kitchen that is not there leads to the menu.
+// Another go at `level` in that kitchen, paid only once it is on its way; a missing kitchen leads to the menu.
 bool PayAndReplay(const LevelData& level, const std::string& sceneName);
 
 }  // namespace dravola
