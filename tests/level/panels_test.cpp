@@ -233,7 +233,8 @@ TEST_F(LevelPanels, TheEventReplayWorksAgainOnceThereIsEnergy) {
 
 // As when the event restaurant's kitchen has been made to play a level of another restaurant.
 TEST_F(LevelPanels, AnEventReplayWithNoKitchenToGoToGoesToTheMenuUnpaid) {
-  StartLevel({11, 2}, [](LevelData& level) { level.limit.fill(5); }, "Restaurant51");
+  StartLevel(
+      {11, 2}, [](LevelData& level) { level.limit.fill(5); }, "Restaurant51");
   Scenes::Instance().Register(scene::kMainMenu, [this](Node&) { ++menuLoads; });
   LoseLevel();
   const int energy = Data().Energy();
