@@ -1,5 +1,6 @@
 #include "engine/scene/stage.h"
 #include "foundation/foundation_test.h"
+#include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/player/player_classify_controller.h"
 #include "game/ui/button.h"
 
@@ -26,6 +27,24 @@ TEST_F(SceneSwitch, RunsWhileFrozenKeepsTapsOutAndIgnoresASecondRequest) {
   EXPECT_EQ(Data()._scene, "Next");
   Load();
   EXPECT_EQ(Data().Gold(), 9);
+}
+
+// A way out that names no scene, or one that is not there, still leads on.
+TEST_F(SceneSwitch, AMissingSceneIsLoggedAndTheMenuTakesItsPlace) {
+  Load();
+  Scenes::Instance().Register("Other", [](Node&) {});
+  SceneController& switcher = SceneController::Instance();
+  for (const std::string missing : {"", "Restaurant99"}) {
+    SCOPED_TRACE(missing);
+    ASSERT_TRUE(switcher.LoadScene("Other", false));
+    ASSERT_TRUE(game->WaitUntil([&switcher] { return !switcher.IsSwitching(); }, 5));
+    logLines.clear();
+    EXPECT_FALSE(switcher.StartLevel({LevelDataController::Instance().ReadLevel({1, 2}), missing}, false));
+    EXPECT_TRUE(switcher.IsSwitching());
+    EXPECT_TRUE(Logged(fmt::format(R"(There is no scene called "{}"; going to the menu instead)", missing)));
+    ASSERT_TRUE(game->WaitUntil([&switcher] { return !switcher.IsSwitching(); }, 5));
+    EXPECT_EQ(game->Scene(), scene::kMainMenu);
+  }
 }
 
 TEST_F(SceneSwitch, TheLoadingPictureTellsWhatAWinHasOpened) {

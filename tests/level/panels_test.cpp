@@ -231,6 +231,19 @@ TEST_F(LevelPanels, TheEventReplayWorksAgainOnceThereIsEnergy) {
   EXPECT_EQ(Data().Energy(), 1);
 }
 
+// As when the event restaurant's kitchen has been made to play a level of another restaurant.
+TEST_F(LevelPanels, AnEventReplayWithNoKitchenToGoToGoesToTheMenuUnpaid) {
+  StartLevel(
+      {11, 2}, [](LevelData& level) { level.limit.fill(5); }, "Restaurant51");
+  Scenes::Instance().Register(scene::kMainMenu, [this](Node&) { ++menuLoads; });
+  LoseLevel();
+  const int energy = Data().Energy();
+  Press("event_lose/replay");
+  EXPECT_TRUE(Logged(R"(There is no scene called ""; going to the menu instead)"));
+  WaitForMenu();
+  EXPECT_EQ(Data().Energy(), energy);
+}
+
 TEST_F(LevelPanels, TheGameClosesOnlyWhenThePlayerSaysSo) {
   LaunchEmpty();
   ShowPopup<QuitPanelController>();

@@ -1,4 +1,14 @@
+#include <fmt/format.h>
+
+#include "autoplay/auto_player.h"
+#include "game/dining/level_tally.h"
+#include "game/events/harvest/harvest_run.h"
+#include "game/events/harvest/orange_harvest_panel_controller.h"
+#include "game/events/pass/event_pass_panel_controller.h"
+#include "game/events/pass/pass_season.h"
 #include "game/foundation/record/time_stamp.h"
+#include "game/level/game_controller.h"
+#include "game/menu/event_restaurants/event_level_selector_controller.h"
 #include "game/menu/levels/detail/free_boost_panel_controller.h"
 #include "game/menu/levels/detail/level_select_helper.h"
 #include "game/menu/levels/level_selector_controller.h"
@@ -119,6 +129,89 @@ TEST_F(LevelMapTest, PlaySpendsEnergyAndChosenBoostersOnce) {
   EXPECT_EQ(Data().Energy(), 4);
   EXPECT_EQ(Data().GetItemQuantity(ItemType::Anti_OverCook), 1);
   EXPECT_EQ(Data().GetItemQuantity(ItemType::Double_Coin), 2);
+}
+
+// Whatever another panel selects meanwhile, a start plays the level that its own panel showed, in that level's kitchen,
+// and a replay the level that was lost.
+TEST_F(LevelMapTest, AStartPlaysTheLevelThatWasChosenWhateverIsSelectedMeanwhile) {
+  struct WayIn {
+    const char* name;
+    std::function<void()> choose;  // leaves the start one tap away
+    const char* start;
+  };
+  const auto loseLevel = [this](const char* map) {
+    Open();
+    Press(map);
+    Press("levels/play");
+    ASSERT_TRUE(game->WaitUntil([] { return FindOnStage<GameController>() != nullptr; }, 10));
+    ASSERT_EQ(AutoPlayer(*game, kIdlePlayer).PlayLevel(), AutoPlayer::Outcome::Lost);
+    Data().SetRemoveAds(1);
+  };
+  const auto openBarbecue = [this] {
+    EnterMenu();
+    EventLevelSelectorController::Init(51);
+    game->Wait(1);
+  };
+  const std::vector<WayIn> waysIn{
+      {"the level map", [this] { Open(), Press("level_3"); }, "levels/play"},
+      {"the key box", [this] { Open(), Press("level_1"), Press("key_box"), Press("keys/continue"); }, "levels/play"},
+      {"the event restaurant", openBarbecue, "levels/play"},
+      {"the pass's go",
+       [this] {
+         event_pass::StartSeason();
+         event_pass::Join();
+         event_pass::kFirstTutorial.Set(kLessonSeen);
+         EnterMenu();
+         ShowPopup<EventPassPanelController>();
+         Press("pass/go");
+       },
+       "levels/play"},
+      {"the harvest's go",
+       [this] {
+         harvest::StartRun();
+         harvest::Join();
+         harvest::kFirstTutorial.Set(kLessonSeen);
+         EnterMenu();
+         ShowPopup<OrangeHarvestPanelController>();
+         Press("harvest/go");
+       },
+       "levels/play"},
+      {"the lose panel's replay", [&] { loseLevel("level_3"); }, "lose/replay"},
+      {"the event lose panel's replay",
+       [&] {
+         openBarbecue();
+         Press("levels/play");
+         ASSERT_TRUE(game->WaitUntil([] { return FindOnStage<GameController>() != nullptr; }, 10));
+         ASSERT_EQ(AutoPlayer(*game, kIdlePlayer).PlayLevel(), AutoPlayer::Outcome::Lost);
+       },
+       "event_lose/replay"},
+  };
+  constexpr LevelId kElsewhere{11, 2};
+  for (const WayIn& way : waysIn) {
+    SCOPED_TRACE(way.name);
+    options.dataFolder = scratch / way.name;
+    PreparePlayer({1, 3});
+    way.choose();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Levels().currentLevel);
+    const LevelId chosen{Levels().currentLevel->chapter, Levels().currentLevel->id};
+    ASSERT_TRUE(chosen != kElsewhere);
+    const std::string kitchen = FindOnStage<GameController>() ? game->Scene() : SceneOf(chosen);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap(way.start); }, 5));
+    game->Tap(way.start);
+    Levels().LoadLevel(kElsewhere.chapter, kElsewhere.level);
+
+    ASSERT_TRUE(game->WaitUntil([] { return FindOnStage<Node>("goal_banner") != nullptr; }, 15));
+    game->Wait(1);  // for the analytics to go out
+    EXPECT_EQ(game->Scene(), kitchen);
+    ASSERT_TRUE(FindOnStage<GameController>());
+    ASSERT_FALSE(Events("level_start").empty());
+    const LevelData& played = FindOnStage<GameController>()->Score().level;
+    const std::string label = fmt::format("{}_{}_", chosen.chapter, chosen.level);
+    EXPECT_EQ(fmt::format("{}_{}_", played.chapter, played.id), label);
+    EXPECT_EQ(fmt::format("{}_{}_", CurrentLevel().chapter, CurrentLevel().id), label);
+    EXPECT_NE(Events("level_start").back().find(label), std::string::npos) << Events("level_start").back();
+  }
 }
 
 TEST_F(LevelMapTest, AnotherLevelPutsBackOnlyWhatTheButtonsChose) {

@@ -113,7 +113,7 @@ void TestKitchen::Open(const LevelData& level) {
   if (level.chapter == 1 && level.id == 1 && level.Stars() == 0) {
     Scenes::Instance().Load(scene::kFirstLevel);
   } else {
-    StartLevel({level.chapter, level.id});
+    StartLevel(level);
   }
   if (!driver->WaitUntil([] { return FindOnStage<GameController>() != nullptr; })) {
     throw DriverError(fmt::format("level {}-{} does not open", level.chapter, level.id));

@@ -45,10 +45,10 @@ const LevelData& LevelDataController::GetLevelData(int chapter, int levelId) {
   return cached != levelsData.end() ? cached->second : levelsData.emplace(id, Read(id)).first->second;
 }
 
-void LevelDataController::LoadLevel(int chapter, int levelId) {
-  const std::string key = remote_key::Level({chapter, levelId});
+LevelData LevelDataController::ReadLevel(LevelId id) {
+  const std::string key = remote_key::Level(id);
   if (!FirebaseServiceController::Instance().GetText(key)) log::Warning("There is no {}; playing a stand-in", key);
-  currentLevel = Read({chapter, levelId});
+  return Read(id);
 }
 
 const std::vector<LevelData>& LevelDataController::LoadAllLevels() { return ReadOnce(kLevelsFolder, builtInLevels); }

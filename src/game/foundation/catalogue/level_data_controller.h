@@ -11,7 +11,8 @@ namespace dravola {
 
 class LevelDataController : public Service<LevelDataController> {
  public:
-  // The level that is selected or being played.
+  // The level that is selected on a map; from the moment its kitchen is built, the one that the start of that kitchen
+  // named (`SceneController::StartLevel`), which is played.
   std::optional<LevelData> currentLevel;
   // The win that the menu has yet to collect, and its gold.
   std::optional<LevelData> lastestPassedLevel;
@@ -28,8 +29,10 @@ class LevelDataController : public Service<LevelDataController> {
   // A level that has no text, remote or built in, is answered by a plain stand-in.
   const LevelData& GetLevelData(int chapter, int levelId);
   LevelData GetEventLevelData(int chapter, int levelId) { return Read({chapter, levelId}); }
-  // Reads the level afresh and makes it the current one.
-  void LoadLevel(int chapter, int levelId);
+  // Reads the level afresh.
+  LevelData ReadLevel(LevelId id);
+  // The same, and makes it the current one.
+  void LoadLevel(int chapter, int levelId) { currentLevel = ReadLevel({chapter, levelId}); }
 
   // The levels that ship with the game, whatever the remote side says.
   const std::vector<LevelData>& LoadAllLevels();

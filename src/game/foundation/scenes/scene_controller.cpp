@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/player/data_controller.h"
 
 namespace dravola {
@@ -15,30 +16,51 @@ constexpr std::array kLastSteps{0.82f, 0.88f, 0.94f};
 
 }  // namespace
 
-void SceneController::LoadScene(const std::string& sceneName, bool saveData) {
-  if (Begin(sceneName, saveData)) Run(Switch(sceneName, BackgroundLoadPerScene(sceneName)));
+bool SceneController::LoadScene(const std::string& sceneName, bool saveData) {
+  if (const auto target = Begin(sceneName, saveData)) Run(Switch(*target, BackgroundLoadPerScene(*target)));
+  return isSwitching;
 }
 
-void SceneController::LoadScenePreLevel(const std::string& sceneName, int chapter, int id, bool saveData) {
-  if (Begin(sceneName, saveData)) Run(Switch(sceneName, BackgroundLoadPerLevel(sceneName, {chapter, id})));
+bool SceneController::LoadScenePreLevel(const std::string& sceneName, int chapter, int id, bool saveData) {
+  if (const auto target = Begin(sceneName, saveData)) {
+    Run(Switch(*target, BackgroundLoadPerLevel(*target, {chapter, id})));
+  }
+  return isSwitching;
 }
 
-bool SceneController::Begin(const std::string& sceneName, bool saveData) {
-  DataController& data = DataController::Instance();
-  // The caller counts on its changes being kept, whether or not the switch happens.
-  if (saveData) data.SaveData(false);
-  if (isSwitching) return false;
-  if (!Scenes::Instance().IsRegistered(sceneName)) {
-    log::Error("There is no scene called \"{}\"", sceneName);
+bool SceneController::StartLevel(LevelStart start, bool saveData) {
+  const auto target = Begin(start.scene, saveData);
+  if (!target) return false;
+  if (*target != start.scene) {
+    Run(Switch(*target, BackgroundLoadPerScene(*target)));
     return false;
   }
-  data._scene = sceneName;
-  isSwitching = true;
-  switchBegan.Raise();
+  Run(Switch(*target, BackgroundLoadPerScene(*target), std::move(start.level)));
   return true;
 }
 
-Routine SceneController::Switch(std::string target, std::optional<LoadingLook> look) {
+std::optional<std::string> SceneController::Begin(const std::string& sceneName, bool saveData) {
+  DataController& data = DataController::Instance();
+  // The caller counts on its changes being kept, whether or not the switch happens.
+  if (saveData) data.SaveData(false);
+  if (isSwitching) return std::nullopt;
+  std::string target = sceneName;
+  if (!Scenes::Instance().IsRegistered(target)) {
+    // Better the menu than a screen whose way out leads nowhere.
+    if (target == scene::kMainMenu || !Scenes::Instance().IsRegistered(scene::kMainMenu)) {
+      log::Error("There is no scene called \"{}\"", sceneName);
+      return std::nullopt;
+    }
+    log::Error("There is no scene called \"{}\"; going to the menu instead", sceneName);
+    target = scene::kMainMenu;
+  }
+  data._scene = target;
+  isSwitching = true;
+  switchBegan.Raise();
+  return target;
+}
+
+Routine SceneController::Switch(std::string target, std::optional<LoadingLook> look, std::optional<LevelData> level) {
   Scenes& scenes = Scenes::Instance();
   const std::string leaving = scenes.Active().name;
 
@@ -55,6 +77,8 @@ Routine SceneController::Switch(std::string target, std::optional<LoadingLook> l
   }
   co_await RealSeconds(kSettleSeconds);
 
+  // The scene that selected something else has gone, and the kitchen is built at the end of this frame.
+  if (level) LevelDataController::Instance().currentLevel = std::move(level);
   operation = scenes.Load(target, LoadMode::Additive);
   while (!operation.IsDone()) {
     screen.UpdateLoadingBar(std::min(Lerp(kUnloadShare, 1.f, operation.Progress()), kLastSteps.front()));

@@ -57,15 +57,19 @@ EventWinPanelController::EventWinPanelController(const LevelData& level)
 }
 
 void EventWinPanelController::OnClickContinues() {
-  if (!std::exchange(isOnClickContinue, true)) AfterEndAdvert("event_win_panel", Guard(LoadMainMenu));
+  if (!std::exchange(isOnClickContinue, true)) {
+    AfterEndAdvert("event_win_panel", Guard([this] { isOnClickContinue = LoadMainMenu(); }));
+  }
 }
 
 EventLosePanel::EventLosePanel(const LevelData& level)
-    : LosePanelController("event_lose", UIType::EventLosePanel, kBoardSize, Tr("event_lose_menu"), "event_lose_panel"),
-      chapter(level.chapter) {
+    : LosePanelController(level, "event_lose", UIType::EventLosePanel, kBoardSize, Tr("event_lose_menu"),
+                          "event_lose_panel") {
   AddLevelStrip(Body(), level);
 }
 
-void EventLosePanel::Replay() { PayAndReplay(EventDataController::Instance().GetGamePlayScene(chapter)); }
+void EventLosePanel::Replay() {
+  Leave(PayAndReplay(level, EventDataController::Instance().GetGamePlayScene(level.chapter)));
+}
 
 }  // namespace dravola

@@ -23,8 +23,6 @@ class EventLosePanel : public LosePanelController {
 
  private:
   void Replay() override;
-
-  int chapter;
 };
 
 }  // namespace dravola

@@ -28,9 +28,9 @@ Node& AddRow(Node& board, float y, std::string_view icon, bool isMet) {
 
 }  // namespace
 
-LosePanelController::LosePanelController(std::string name, UIType type, Vec2 size, Text menuCaption,
-                                         std::string namePlace)
-    : Popup(std::move(name), type, Tr("lose_title"), size), namePlace(std::move(namePlace)) {
+LosePanelController::LosePanelController(const LevelData& level, std::string name, UIType type, Vec2 size,
+                                         Text menuCaption, std::string namePlace)
+    : Popup(std::move(name), type, Tr("lose_title"), size), level(level), namePlace(std::move(namePlace)) {
   AddButton("menu", std::move(menuCaption), theme::kNeutral, [this] { OnClickUpgrade(); });
   AddButton("replay", Tr("lose_replay"), theme::kGo, [this] {
     OnClickReplay();
@@ -40,9 +40,9 @@ LosePanelController::LosePanelController(std::string name, UIType type, Vec2 siz
 }
 
 LosePanelController::LosePanelController(const LevelData& level, int gain, bool isConditionViolate)
-    : LosePanelController("lose", UIType::LoseGamePanel, {940, 600}, Tr("lose_menu"), "lose_panel") {
+    : LosePanelController(level, "lose", UIType::LoseGamePanel, {940, 600}, Tr("lose_menu"), "lose_panel") {
   FirebaseTrackings::Instance().LogEventLevelLose(LevelLabel(level.chapter, level.id));
-  ShowProgress(level, gain, -95);
+  ShowProgress(gain, -95);
   showsHarvest = true;
   HarvestBlock::AddTo(Body(), {700, 0}, HarvestBlock::Result::Lost);
   if (isConditionViolate) {
@@ -54,7 +54,7 @@ LosePanelController::LosePanelController(const LevelData& level, int gain, bool 
   }
 }
 
-void LosePanelController::ShowProgress(const LevelData& level, int gain, float y) {
+void LosePanelController::ShowProgress(int gain, float y) {
   const int objective = level.Objective();
   auto& bar = AddRow(Body(), y, IconOf(level.ObjectiveType()), gain >= objective)
                   .Add<ProgressBar>(Vec2{480, 70}, "ui/bar_gold");
@@ -73,7 +73,7 @@ void LosePanelController::OnClickReplay() {
 // The rules that space interstitials out are not asked here; but a player who bought their removal, or watched a video
 // for a rest from them, has none before another go either.
 void LosePanelController::Replay() {
-  auto replay = Guard([] { PayAndReplay(ActiveScene().name); });
+  auto replay = Guard([this] { Leave(PayAndReplay(level, ActiveScene().name)); });
   AdsController& ads = AdsController::Instance();
   if (ads.IsFreeOfInterstitials()) return replay();
   ads.ShowInterstitial(std::move(replay), "lose_panel_replay");
@@ -82,7 +82,7 @@ void LosePanelController::Replay() {
 void LosePanelController::OnClickUpgrade() {
   if (showsHarvest) harvest::CheckCountLevelLose();
   DataController::Instance().posiAdsShow = "LosePanel";
-  if (!std::exchange(isLeaving, true)) AfterEndAdvert(namePlace, Guard(LoadMainMenu));
+  if (!std::exchange(isLeaving, true)) AfterEndAdvert(namePlace, Guard([this] { Leave(LoadMainMenu()); }));
 }
 
 }  // namespace dravola

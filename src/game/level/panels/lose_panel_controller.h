@@ -16,13 +16,19 @@ class LosePanelController : public Popup {
 
  protected:
   // The board and its two buttons, for a panel that shows something else on it.
-  LosePanelController(std::string name, UIType type, Vec2 size, Text menuCaption, std::string namePlace);
+  LosePanelController(const LevelData& level, std::string name, UIType type, Vec2 size, Text menuCaption,
+                      std::string namePlace);
 
-  // The replay is certain, and has yet to be paid for.
+  // The player can pay for the replay, which has yet to be paid for. It ends in `Leave`.
   virtual void Replay();
+  // Keeps both buttons shut while the game is on its way out, and opens them again when a way out has failed.
+  void Leave(bool isOnItsWay) { isLeaving = isOnItsWay; }
+
+  // The level that was lost, as it was played.
+  const LevelData level;
 
  private:
-  void ShowProgress(const LevelData& level, int gain, float y);
+  void ShowProgress(int gain, float y);
 
   std::string namePlace;  // of the interstitial on the way to the menu
   bool showsHarvest = false;

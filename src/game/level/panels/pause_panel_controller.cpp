@@ -65,14 +65,11 @@ void PausePanelController::OnClickExit() {
 }
 
 void PausePanelController::OnClickQuitPopup1() {
-  if (!harvest::IsRunning()) return LeaveLevel();
+  if (!harvest::IsRunning()) return LeaveLevel(false);
   Warn(harvest::CanPicture(harvest::Lives()), Tr("harvest_leave_warning"), [this] { OnClickQuit(); });
 }
 
-void PausePanelController::OnClickQuit() {
-  if (!isLeaving) harvest::CountQuit();
-  LeaveLevel();
-}
+void PausePanelController::OnClickQuit() { LeaveLevel(true); }
 
 void PausePanelController::Warn(std::string_view picture, Text warning, std::function<void()> onConfirm) {
   PlaySfx("popup_open");
@@ -87,9 +84,12 @@ void PausePanelController::Warn(std::string_view picture, Text warning, std::fun
   Body().Play("Appear");
 }
 
-// The energy that the level cost is not given back.
-void PausePanelController::LeaveLevel() {
-  if (std::exchange(isLeaving, true)) return;
+// The energy that the level cost is not given back. Until the game is on its way, the level stands as it was.
+void PausePanelController::LeaveLevel(bool costsLife) {
+  if (isLeaving) return;
+  isLeaving = LoadMainMenu();
+  if (!isLeaving) return;
+  if (costsLife) harvest::CountQuit();
   Time::SetScale(1);
   LevelDataController::Instance().ConsumeItems();
   FirebaseTrackings::Instance().LogEventAction(kSource, "quit_level", 1);

@@ -27,7 +27,8 @@ class PausePanelController : public Popup {
   void AddBoosters();
   // Turns to a page that asks whether the player really wants to leave.
   void Warn(std::string_view picture, Text warning, std::function<void()> onConfirm);
-  void LeaveLevel();
+  // `costsLife`: a life of the orange harvest.
+  void LeaveLevel(bool costsLife);
 
   const LevelData& level;
   Node& page;

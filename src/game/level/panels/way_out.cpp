@@ -10,7 +10,7 @@
 
 namespace dravola {
 
-void LoadMainMenu() { SceneController::Instance().LoadScene(scene::kMainMenu, true); }
+bool LoadMainMenu() { return SceneController::Instance().LoadScene(scene::kMainMenu, true); }
 
 void AfterEndAdvert(const std::string& namePlace, std::function<void()> leave) {
   const LevelData& level = LevelDataController::Instance().currentLevel.value();
@@ -24,10 +24,14 @@ bool CheckEnergyForReplay() {
   return false;
 }
 
-void PayAndReplay(const std::string& sceneName) {
-  DataController& data = DataController::Instance();
-  if (!data.IsUnlimitedEnergy()) data.AddEnergy(-1);
-  SceneController::Instance().LoadScene(sceneName, true);
+bool PayAndReplay(const LevelData& level, const std::string& sceneName) {
+  SceneController& scenes = SceneController::Instance();
+  if (scenes.StartLevel({level, sceneName}, true)) {
+    DataController& data = DataController::Instance();
+    if (!data.IsUnlimitedEnergy()) data.AddEnergy(-1);
+    data.SaveData(false);
+  }
+  return scenes.IsSwitching();
 }
 
 }  // namespace dravola

@@ -154,8 +154,9 @@ void WinPanelController::OnEarnReward() {
 void WinPanelController::OnClickContinue() {
   DataController::Instance().posiAdsShow = "WinPanel";
   if (std::exchange(isOnClickContinue, true)) return;
-  auto goToMenu =
-      Guard([this] { SceneController::Instance().LoadScenePreLevel(scene::kMainMenu, level.chapter, level.id, true); });
+  auto goToMenu = Guard([this] {
+    isOnClickContinue = SceneController::Instance().LoadScenePreLevel(scene::kMainMenu, level.chapter, level.id, true);
+  });
   if (!isWatchAds) return AfterEndAdvert(kNamePlace, goToMenu);
   // Whoever asked for the video is spared the interstitial, but the rules still count the win.
   AdsController::Instance().CanShowIntersAds(level.chapter, level.id, AdMoment::Win);

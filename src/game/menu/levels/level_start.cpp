@@ -48,22 +48,26 @@ std::string SceneOf(LevelId level) {
   return ProgressStore::Of(IsEventChapter(level.chapter)).GetGamePlayScene(level.chapter);
 }
 
-bool StartLevel(LevelId level) {
+bool StartLevel(LevelId level) { return StartLevel(LevelDataController::Instance().ReadLevel(level)); }
+
+bool StartLevel(const LevelData& level) {
   ForgetLastWin();
   if (EnergyController::IsOutOfEnergy()) {
     EnergyController::OpenBuyEnergyPanel();
     return false;
   }
+  const LevelId id{level.chapter, level.id};
+  const bool givesPuddings = id == kPuddingTutorial && DueTutorial(id) != 0;
+  // Nothing is spent on a kitchen that is not there.
+  if (!SceneController::Instance().StartLevel({level, SceneOf(id)}, true)) return false;
   DataController& data = DataController::Instance();
-  const std::string scene = SceneOf(level);
-  if (level == kPuddingTutorial && DueTutorial(level) != 0) {
+  if (givesPuddings) {
     data.AddItem(ItemType::Pudding, kFreePuddings);
     data.ClaimFree(ItemType::Pudding);
   }
   if (!data.IsUnlimitedEnergy()) data.AddEnergy(-1);
   for (const int booster : LevelDataController::Instance().items) data.UseItem(booster, 1);
   data.SaveData(true);
-  SceneController::Instance().LoadScene(scene, true);
   return true;
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/foundation/catalogue/level_id.h"
+#include "game/foundation/catalogue/level_data.h"
 
 namespace dravola {
 
@@ -13,8 +13,11 @@ void NoteFurthestLevel(LevelId level);
 // The restaurant's kitchen, or the tutorial that takes its place until the level is won.
 std::string SceneOf(LevelId level);
 
-// Spends the energy and the chosen boosters, saves and switches scene. With no energy it opens the energy pop-up,
-// spends nothing and answers false.
+// Switches to the level's kitchen, which plays that level whatever is selected meanwhile, and spends the energy and
+// the chosen boosters, and saves. With no energy it opens the energy pop-up, spends nothing and answers false; so it
+// does when the kitchen cannot be loaded, and the game goes to the menu.
 bool StartLevel(LevelId level);
+// The same with a level of the caller's.
+bool StartLevel(const LevelData& level);
 
 }  // namespace dravola
