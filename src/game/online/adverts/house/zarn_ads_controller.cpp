@@ -93,7 +93,7 @@ void ZarnAdsController::OnCampaigns(const HttpReply& reply) {
     std::ranges::copy_if(campaign.arrImages, std::back_inserter(toDownload),
                          [](const AdsElement& creative) { return creative.GetAdsPath().has_value(); });
   }
-  // Before the kept list goes, so that no creative of it is ever left behind unknown.
+  // Noted in the same save as the new list, so that a file the cache wrote is never left behind unknown.
   RemoveUnlistedCreatives(fetched);
   campaigns = std::move(fetched);
   SaveData();
