@@ -16,5 +16,22 @@ void CrowdedStageFrame(benchmark::State& state) {
 }
 BENCHMARK(CrowdedStageFrame)->Iterations(3000);
 
+// The frame in which many keyed tweens start, as a spread of reward cards does: each finds the one it replaces without
+// a look at the others, so the frame grows with their number, not its square.
+void KeyedTweensStarting(benchmark::State& state) {
+  BareGame game;
+  std::vector<double> times;
+  for ([[maybe_unused]] auto iteration : state) {
+    Node& crowd = ActiveScene().Add();
+    for (std::int64_t i = 0; i < state.range(0); ++i) Sway(crowd.Add(), 4);
+    times.push_back(MillisecondsOf([&] { game.driver.Step(); }));
+    crowd.Destroy();
+    game.driver.Step();
+  }
+  state.counters["p99_ms"] = Percentile(times, 99);
+  state.counters["us_per_tween"] = 1000 * Percentile(times, 50) / static_cast<double>(state.range(0));
+}
+BENCHMARK(KeyedTweensStarting)->Arg(1000)->Arg(10000)->Iterations(5);
+
 }  // namespace
 }  // namespace dravola

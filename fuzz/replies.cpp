@@ -1,6 +1,6 @@
-// What the servers send back: the cloud store's record, the campaign server's list and the back end's answer to a
-// gift code. The first byte picks the reader; the rest is the reply. What is read and written again must read the
-// same.
+// What the servers send back: the cloud store's record, the campaign server's list (also as the client keeps it) and
+// the back end's answer to a gift code. The first byte picks the reader; the rest is the reply. What is read and
+// written again must read the same.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -51,6 +51,16 @@ void ReadCampaigns(std::string_view reply) {
   }
 }
 
+// The same text as the client's own cache file, which also names the files that it may remove.
+void ReadCampaignCache(std::string_view text) {
+  const CampaignCache cache = CampaignCache::Parse(text, "cache");
+  const std::string written = cache.ToText();
+  if (CampaignCache::Parse(written, "kept").ToText() != written) fuzz::Fail("the campaign cache changes as it is kept");
+  for (const std::string& path : cache.written) {
+    if (LeadsOut(path)) fuzz::Fail(fmt::format("the cache would remove {}", path));
+  }
+}
+
 void ReadGift(std::string_view reply) {
   constexpr std::array kBoosters{ItemType::Pudding, ItemType::IceCream, ItemType::Second_Chance};
   const Reward gift = GiftCodeRespone::Parse(reply, kBoosters).gift;
@@ -77,6 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadCloudRecord(reply);
         break;
       case 1:
+        try {
+          ReadCampaignCache(reply);
+        } catch (const DataError&) {
+          // As the list below turns it down.
+        }
         ReadCampaigns(reply);
         break;
       default:

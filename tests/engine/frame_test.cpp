@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/motion/scheduler.h"
 #include "engine/scene/stage.h"
 
 namespace dravola {
@@ -146,6 +147,38 @@ TEST_F(FrameTest, AKeyReplacesTheEarlierTweenOrRoutine) {
   Run(90);
   EXPECT_EQ(node.position, Vec2(0, 50));
   EXPECT_EQ(trace, (Trace{"arrived", "second"}));
+}
+
+// Two of one key started in one frame leave the later; a key of another node, or another key, is left alone.
+TEST_F(FrameTest, AKeyedTweenReplacesOnlyItsNodesNamesakeAndIsForgottenOnceItEnds) {
+  const std::size_t keys = Scheduler::Instance().KeyedTweens();
+  Node& other = node.Add();
+  const auto fade = [this](Node& owner, const char* key, const char* name, float seconds) {
+    owner.Animate(seconds, ease::Linear, {}).Key(key).Then([this, name] { trace.push_back(name); });
+  };
+  fade(node, "fade", "first", 0.5f);
+  fade(node, "fade", "second", 0.5f);
+  fade(node, "glow", "other key", 0.5f);
+  fade(other, "fade", "other node", 0.5f);
+  Run(1);
+  EXPECT_EQ(Scheduler::Instance().KeyedTweens(), keys + 3);
+
+  fade(node, "fade", "third", 1);
+  Run(40);
+  EXPECT_EQ(Take(), (Trace{"other key", "other node"}));
+  EXPECT_EQ(Scheduler::Instance().KeyedTweens(), keys + 1);
+  Run(30);
+  EXPECT_EQ(Take(), Trace{"third"});
+  EXPECT_EQ(Scheduler::Instance().KeyedTweens(), keys);
+
+  fade(other, "fade", "never", 1);
+  Run(1);
+  other.Destroy();
+  Run(1);
+  EXPECT_EQ(Scheduler::Instance().KeyedTweens(), keys);
+  fade(node, "fade", "again", 0.1f);
+  Run(10);
+  EXPECT_EQ(Take(), Trace{"again"});
 }
 
 TEST_F(FrameTest, ConnectionsAndCallbacksEndWithTheirOwner) {

@@ -1,5 +1,11 @@
+#include <fmt/format.h>
+
+#include <limits>
+
+#include "engine/scene/stage.h"
 #include "game/foundation/catalogue/item_type.h"
 #include "game/foundation/player/data_controller.h"
+#include "game/wallet/reward_item_controller.h"
 #include "support/loopback_server.h"
 #include "support/menu_test.h"
 
@@ -69,6 +75,46 @@ TEST_F(GiftCode, ALineTheRecordCannotHoldIsLeftOutAndTheRestGranted) {
   EXPECT_TRUE(Logged("GoldAmount"));
   EXPECT_TRUE(Logged("UnlimitedEnergyTime"));
   EXPECT_TRUE(Logged("2 ids and 1 amounts"));
+}
+
+// A reply may list a booster on any number of lines: the pop-up shows one card for each booster, and the lines add
+// up to what a stock can hold.
+TEST_F(GiftCode, TheLinesOfOneBoosterAddUpToOneCard) {
+  std::string ids;
+  std::string amounts;
+  for (int line = 0; line < 2000; ++line) {
+    ids += fmt::format("{},", line % 2 == 0 ? ItemType::Pudding : ItemType::Anti_OverCook);
+    amounts += "1,";
+  }
+  const std::string pack = fmt::format(R"({{"GoldAmount":100,"ItemId":[{}102000,102000],)"
+                                       R"("ItemAmount":[{}2147483647,2147483647]}})",
+                                       ids, amounts);
+  TypeCode({Gift(pack)});
+  DataController::Instance().AddItem(ItemType::IceCream, 3);
+  const GameData before = DataController::Instance().GetGameData();
+  Press("gift_code/claim");
+  EXPECT_EQ(FindAllOnStage<RewardItemController>().size(), 4);
+  Press("reward/claim");
+
+  const GameData& after = DataController::Instance().GetGameData();
+  EXPECT_EQ(after.gold, before.gold + 100);
+  EXPECT_EQ(after.GetItemQuantity(ItemType::Pudding), before.GetItemQuantity(ItemType::Pudding) + 1000);
+  EXPECT_EQ(after.GetItemQuantity(ItemType::Anti_OverCook), before.GetItemQuantity(ItemType::Anti_OverCook) + 1000);
+  EXPECT_EQ(after.GetItemQuantity(ItemType::IceCream), std::numeric_limits<int>::max());
+  EXPECT_TRUE(Stack().empty());
+}
+
+// As a null list is: the code is spent, so the rest of the gift is granted.
+TEST_F(GiftCode, ItemsThatAreNotAListAreNoItems) {
+  for (const char* items : {R"("ItemId":100000,"ItemAmount":1)", R"("ItemId":[100000],"ItemAmount":{"a":1})"}) {
+    logLines.clear();
+    const GameData before = ClaimGift(fmt::format(R"({{"GoldAmount":9,{}}})", items));
+    const GameData& after = DataController::Instance().GetGameData();
+    EXPECT_EQ(after.gold, before.gold + 9) << items;
+    EXPECT_EQ(after.itemStates.size(), before.itemStates.size()) << items;
+    EXPECT_EQ(after.GetItemQuantity(ItemType::Anti_OverCook), before.GetItemQuantity(ItemType::Anti_OverCook));
+    EXPECT_TRUE(Logged("expected a list")) << items;
+  }
 }
 
 TEST_F(GiftCode, FaultyRepliesGrantNothingAndTheFifthClosesThePopup) {

@@ -136,6 +136,47 @@ TEST_F(HouseAdverts, TheCreativesOfCampaignsNoLongerListedAreRemoved) {
   }
 }
 
+// A listed name may be that of a file that was there before the list: when its download fails, or the cache file is
+// an earlier version's that noted no files, the file is not the cache's to remove.
+TEST_F(HouseAdverts, OnlyTheFilesThatTheCacheWroteAreRemoved) {
+  LaunchEmpty();
+  for (const char* own : {"photo.png", "old.png"}) Files::Instance().Write(own, "mine");
+  WriteSaveFile("ads_inhouse_data.dat",
+                R"({"code":0,"result":[{"id":"c0","arrImages":[{"type":"1","url":"","name":"old.png"}],"time":1}]})");
+
+  StartWith(Listing(1, {{4, "photo.png"}, {1, "icon.png"}, {1, "old.png"}}));
+  ASSERT_TRUE(Logged("No creative photo.png"));
+  ASSERT_EQ(Files::Instance().Read("icon.png"), TestImage());
+  StartWith(Listing(2, {{1, "other.png"}}));
+  EXPECT_FALSE(Files::Instance().Has("icon.png"));
+  EXPECT_FALSE(Files::Instance().Has("old.png")) << "downloaded again, so written by the cache";
+  EXPECT_EQ(Files::Instance().Read("photo.png"), "mine");
+
+  StartWith(Listing(3, {{1, "icon.png"}}));
+  EXPECT_FALSE(Files::Instance().Has("other.png"));
+  EXPECT_TRUE(Files::Instance().Has("icon.png"));
+}
+
+TEST_F(HouseAdverts, AnEarlierVersionsCacheOrADamagedOneRemovesNoFileItDidNotWrite) {
+  LaunchEmpty();
+  WinUpTo({1, 1});
+  const auto save = Files::Instance().Read("data.dat");
+  for (const char* own : {"old.png", "creatives/gone.txt"}) Files::Instance().Write(own, "mine");
+  WriteSaveFile("ads_inhouse_data.dat",
+                R"({"code":0,"result":[{"id":"c0","arrImages":[)"
+                R"({"type":"1","url":"","name":"old.png"},{"type":"1","url":"","name":"data.dat"}],)"
+                R"("time":1}],"written":["data.dat","../data/data.dat","/etc/hostname",)"
+                R"("creatives/../data.dat","creatives/old.png",7,"creatives/gone.txt"]})");
+  StartWith(Listing(1, {{1, "icon.png"}}));
+  EXPECT_EQ(Files::Instance().Read("old.png"), "mine");
+  EXPECT_EQ(Files::Instance().Read("data.dat"), save);
+  EXPECT_FALSE(Files::Instance().Has("creatives/gone.txt")) << "noted as written, where the cache writes";
+  for (const char* refused : {R"("data.dat")", R"("../data/data.dat")", R"("/etc/hostname")"}) {
+    EXPECT_TRUE(Logged(fmt::format("{} is not where a creative is kept", refused))) << refused;
+  }
+  EXPECT_TRUE(Logged("A kept creative is left out"));
+}
+
 TEST(AdsCampaignCollection, AMistypedCodeCostsOnlyItself) {
   for (const char* code : {R"("ok")", "1.5", "5000000000", "[]"}) {
     const AdsCampaignCollection list =

@@ -33,8 +33,8 @@ void Scheduler::Advance() {
   for (RunningRoutine& running : routines) {
     if (running.IsLive() && running.bookmark.IsDue()) Resume(running);
   }
-  for (RunningTween& running : tweens) {
-    if (std::exchange(running.isNew, false)) ReplaceEarlierTween(running);
+  for (auto running = tweens.begin(); running != tweens.end(); ++running) {
+    if (std::exchange(running->isNew, false)) ReplaceEarlierTween(running);
   }
   for (RunningTween& running : tweens) {
     if (running.IsLive() && running.startFrame < Time::Frame() && !running.tween.Advance()) running.ended = true;
@@ -43,7 +43,14 @@ void Scheduler::Advance() {
 
 void Scheduler::Sweep() {
   routines.remove_if([](const Job& job) { return !job.IsLive(); });
-  tweens.remove_if([](const Job& job) { return !job.IsLive(); });
+  for (auto running = tweens.begin(); running != tweens.end();) {
+    if (running->IsLive()) {
+      ++running;
+    } else {
+      Forget(running);
+      running = tweens.erase(running);
+    }
+  }
 }
 
 void Scheduler::Resume(RunningRoutine& running) {
@@ -52,14 +59,22 @@ void Scheduler::Resume(RunningRoutine& running) {
   if (running.bookmark.failure) std::rethrow_exception(running.bookmark.failure);
 }
 
-// A tween gets its key after it has been started, so the replacement waits until here.
-void Scheduler::ReplaceEarlierTween(RunningTween& newcomer) {
-  const std::string& key = newcomer.tween.KeyName();
+// A tween gets its key after it has been started, so the replacement waits until here. Newcomers come in the order
+// they were started, and each ends the one before it, so the index holds the only earlier one that may still run.
+void Scheduler::ReplaceEarlierTween(Tweens::iterator newcomer) {
+  const std::string& key = newcomer->tween.KeyName();
   if (key.empty()) return;
-  for (RunningTween& running : tweens) {
-    if (&running == &newcomer) return;
-    if (running.owner == newcomer.owner && running.tween.KeyName() == key) running.ended = true;
-  }
+  newcomer->indexedKey = key;
+  const auto [entry, isFirst] = keyed.try_emplace({newcomer->owner, key}, newcomer);
+  if (isFirst) return;
+  entry->second->ended = true;
+  entry->second = newcomer;
+}
+
+void Scheduler::Forget(Tweens::iterator ended) {
+  if (ended->indexedKey.empty()) return;
+  const auto entry = keyed.find({ended->owner, ended->indexedKey});
+  if (entry != keyed.end() && entry->second == ended) keyed.erase(entry);
 }
 
 }  // namespace dravola

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/lifetime.h"
 #include "engine/core/singleton.h"
@@ -25,6 +27,9 @@ class Scheduler : public Singleton<Scheduler> {
   // Frees what has ended. Only between frames: a stopped routine may still be on the call stack until then.
   void Sweep();
 
+  // The keys under which a tween is running or has not been freed yet, each with its owner.
+  std::size_t KeyedTweens() const { return keyed.size(); }
+
  private:
   struct Job {
     const Trackable* owner;
@@ -42,13 +47,20 @@ class Scheduler : public Singleton<Scheduler> {
     Tween tween;
     std::int64_t startFrame;
     bool isNew = true;
+    // The key it is found by in `keyed`, once it has taken its earlier namesake's place.
+    std::string indexedKey{};
   };
+  using Tweens = std::list<RunningTween>;
+  using TweenKey = std::pair<const Trackable*, std::string>;
 
   static void Resume(RunningRoutine& running);
-  void ReplaceEarlierTween(RunningTween& newcomer);
+  void ReplaceEarlierTween(Tweens::iterator newcomer);
+  void Forget(Tweens::iterator ended);
 
   std::list<RunningRoutine> routines;
-  std::list<RunningTween> tweens;
+  Tweens tweens;
+  // The latest tween of each owner and key, so that a newcomer finds the one it replaces without a search.
+  std::map<TweenKey, Tweens::iterator> keyed;
 };
 
 }  // namespace dravola

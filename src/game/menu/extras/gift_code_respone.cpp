@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/foundation/numbers.h"
 #include "game/foundation/remote/record_reading.h"
 
 namespace dravola {
 namespace {
+
+// A reply may list any number of lines: past these, the lines left out are only counted.
+constexpr int kLoggedLeftOut = 5;
 
 // An amount below zero is no gift at all: the whole reply is turned down.
 void RefuseNegative(const Field& json) {
@@ -33,6 +37,26 @@ int ReadBalance(const Field& json) {
   }
 }
 
+// Something that is not a list is read as no lines, as null is, and the rest of the gift is granted.
+std::vector<Field> ReadLines(const Field& json) {
+  try {
+    return json.Items();
+  } catch (const DataError& error) {
+    log::Warning("The gift leaves its items out: {}", error.what());
+    return {};
+  }
+}
+
+// Adds `amount` to the booster's one entry, so that a reply of many lines shows as few cards as it has boosters.
+void AddLine(std::vector<Items>& items, int id, int amount) {
+  const auto found = std::ranges::find(items, id, &Items::itemId);
+  if (found == items.end()) {
+    items.push_back({id, amount});
+  } else {
+    found->itemQuantity = SaturatingAdd(found->itemQuantity, amount);
+  }
+}
+
 }  // namespace
 
 GiftCodeRespone GiftCodeRespone::Parse(std::string_view reply, std::span<const int> boosters) {
@@ -40,8 +64,8 @@ GiftCodeRespone GiftCodeRespone::Parse(std::string_view reply, std::span<const i
   Reward gift{ReadBalance(pack["GoldAmount"]), ReadBalance(pack["RubyAmount"]),
               ReadBalance(pack["UnlimitedEnergyTime"])};
 
-  const std::vector<Field> ids = pack["ItemId"].Items();
-  const std::vector<Field> amounts = pack["ItemAmount"].Items();
+  const std::vector<Field> ids = ReadLines(pack["ItemId"]);
+  const std::vector<Field> amounts = ReadLines(pack["ItemAmount"]);
   std::ranges::for_each(amounts, RefuseNegative);
   const std::size_t lines = std::min(ids.size(), amounts.size());
   if (ids.size() != amounts.size()) {
@@ -49,15 +73,17 @@ GiftCodeRespone GiftCodeRespone::Parse(std::string_view reply, std::span<const i
                  amounts.size());
   }
   // One bad line costs the player only that line; an unknown id would stay in the record for good.
+  int leftOut = 0;
   for (std::size_t i = 0; i < lines; ++i) {
     try {
       const int id = ids[i].As<int>();
       if (std::ranges::find(boosters, id) == boosters.end()) ids[i].Fail(fmt::format("{} is not a booster", id));
-      gift.items.push_back({id, ReadAmount(amounts[i])});
+      AddLine(gift.items, id, ReadAmount(amounts[i]));
     } catch (const DataError& error) {
-      log::Warning("The gift leaves an item out: {}", error.what());
+      if (++leftOut <= kLoggedLeftOut) log::Warning("The gift leaves an item out: {}", error.what());
     }
   }
+  if (leftOut > kLoggedLeftOut) log::Warning("The gift leaves out {} items in all", leftOut);
 
   if (gift.Entries().empty()) pack.Fail("expected a gift");
   return {std::move(gift)};

@@ -13,6 +13,8 @@
 namespace dravola {
 namespace {
 
+constexpr std::string_view kCreativeFolder = "creatives/";
+
 bool IsPlainFileName(std::string_view name) {
   const auto isUnfit = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };
   return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isUnfit);
@@ -58,11 +60,37 @@ int ReadCode(const Field& field) {
   }
 }
 
+// Only where a creative of some name is kept: a damaged cache file never names another file to remove.
+bool IsCreativePath(const std::string& path) {
+  const std::string name = path.starts_with(kCreativeFolder) ? path.substr(kCreativeFolder.size()) : path;
+  return AdsElement{"", "", name, "", ""}.GetAdsPath() == path;
+}
+
+std::set<std::string> ReadWritten(const Field& field) {
+  std::set<std::string> written;
+  std::vector<Field> entries;
+  try {
+    entries = field.Items();
+  } catch (const DataError& error) {
+    log::Warning("The kept creatives are left out: {}", error.what());
+  }
+  for (const Field& entry : entries) {
+    try {
+      const auto path = entry.As<std::string>();
+      if (!IsCreativePath(path)) entry.Fail(fmt::format("{:?} is not where a creative is kept", path));
+      written.insert(path);
+    } catch (const DataError& error) {
+      log::Warning("A kept creative is left out: {}", error.what());
+    }
+  }
+  return written;
+}
+
 }  // namespace
 
 std::optional<std::string> AdsElement::GetAdsPath() const {
   if (!IsPlainFileName(name)) return std::nullopt;
-  return CouldBeOurOwnFile(name) ? "creatives/" + name : name;
+  return CouldBeOurOwnFile(name) ? std::string(kCreativeFolder) + name : name;
 }
 
 bool AdsElement::IsAdsAvaiable() const {
@@ -78,7 +106,10 @@ std::string AdsElement::ReadFile() const {
 bool AdsCampaign::IsCampaignCached() const { return std::ranges::all_of(arrImages, &AdsElement::IsAdsAvaiable); }
 
 AdsCampaignCollection AdsCampaignCollection::Parse(std::string_view text, std::string source) {
-  const Field root = Field::Parse(text, std::move(source));
+  return Read(Field::Parse(text, std::move(source)));
+}
+
+AdsCampaignCollection AdsCampaignCollection::Read(const Field& root) {
   if (!root["result"].IsList()) root["result"].Fail("expected a list");
   AdsCampaignCollection collection{ReadCode(root["code"]), {}};
   for (const Field& campaign : root["result"].Items()) {
@@ -91,7 +122,7 @@ AdsCampaignCollection AdsCampaignCollection::Parse(std::string_view text, std::s
   return collection;
 }
 
-std::string AdsCampaignCollection::ToText() const {
+Json AdsCampaignCollection::ToJson() const {
   Json campaigns = Json::array();
   for (const AdsCampaign& campaign : result) {
     Json creatives = Json::array();
@@ -108,12 +139,25 @@ std::string AdsCampaignCollection::ToText() const {
                          {"arrImages", creatives},
                          {"time", campaign.time}});
   }
-  return DumpJson({{"code", code}, {"result", campaigns}});
+  return {{"code", code}, {"result", campaigns}};
 }
+
+std::string AdsCampaignCollection::ToText() const { return DumpJson(ToJson()); }
 
 bool AdsCampaignCollection::IsCampaignNew(const AdsCampaign& campaign) const {
   return std::ranges::none_of(
       result, [&](const AdsCampaign& known) { return known.id == campaign.id && known.time == campaign.time; });
+}
+
+CampaignCache CampaignCache::Parse(std::string_view text, std::string source) {
+  const Field root = Field::Parse(text, std::move(source));
+  return {AdsCampaignCollection::Read(root), ReadWritten(root["written"])};
+}
+
+std::string CampaignCache::ToText() const {
+  Json json = campaigns.ToJson();
+  json["written"] = written;
+  return DumpJson(json);
 }
 
 }  // namespace dravola

@@ -3,10 +3,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/json.h"
+
 namespace dravola {
+
+class Field;
 
 enum class CreativeType { Icon = 1, PortraitImage = 4, LandscapeImage = 5, PortraitVideo = 6, LandscapeVideo = 7 };
 
@@ -44,9 +49,23 @@ struct AdsCampaignCollection {
   // Throws DataError for a text without a "result" list. A campaign or a creative with a field of the wrong kind, or
   // a creative whose name is not a plain file name, is left out and logged; so is a code of the wrong kind.
   static AdsCampaignCollection Parse(std::string_view text, std::string source);
+  static AdsCampaignCollection Read(const Field& root);
+  Json ToJson() const;
   std::string ToText() const;
 
   bool IsCampaignNew(const AdsCampaign& campaign) const;
+};
+
+// What the campaign client keeps between runs: the list as last fetched, and the creative files that it wrote itself,
+// which are the only files it may remove.
+struct CampaignCache {
+  AdsCampaignCollection campaigns;
+  std::set<std::string> written{};
+
+  // Throws DataError as AdsCampaignCollection::Parse does. An earlier version's file, which has no "written", reads
+  // as a cache that wrote nothing; an entry of it that is no creative's path is left out and logged.
+  static CampaignCache Parse(std::string_view text, std::string source);
+  std::string ToText() const;
 };
 
 }  // namespace dravola

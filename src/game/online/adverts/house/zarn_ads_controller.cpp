@@ -61,11 +61,17 @@ void ZarnAdsController::Start() {
 
 void ZarnAdsController::LoadData() {
   try {
-    if (const auto text = ReadSaveFile(kCacheFile)) campaigns = AdsCampaignCollection::Parse(*text, kCacheFile);
+    if (const auto text = ReadSaveFile(kCacheFile)) {
+      CampaignCache cache = CampaignCache::Parse(*text, kCacheFile);
+      campaigns = std::move(cache.campaigns);
+      written = std::move(cache.written);
+    }
   } catch (const DataError& error) {
     log::Error("{}", error.what());
   }
 }
+
+void ZarnAdsController::SaveData() const { WriteSaveFile(kCacheFile, CampaignCache{campaigns, written}.ToText()); }
 
 void ZarnAdsController::FetchCampaigns() {
   if (Server().empty()) return;
@@ -87,10 +93,10 @@ void ZarnAdsController::OnCampaigns(const HttpReply& reply) {
     std::ranges::copy_if(campaign.arrImages, std::back_inserter(toDownload),
                          [](const AdsElement& creative) { return creative.GetAdsPath().has_value(); });
   }
-  // Before the kept list goes, so that no creative of it is ever left behind unknown.
+  // Noted in the same save as the new list, so that a file the cache wrote is never left behind unknown.
   RemoveUnlistedCreatives(fetched);
   campaigns = std::move(fetched);
-  WriteSaveFile(kCacheFile, campaigns.ToText());
+  SaveData();
   CacheNextElement();
 }
 
@@ -104,8 +110,11 @@ void ZarnAdsController::CacheNextElement() {
     } else if (const std::size_t others = CachedBytesBeside(creative); others + reply.body.size() > CacheBytes()) {
       log::Warning("No room for creative {}: it has {} bytes, and the others take {} of {}", creative.name,
                    reply.body.size(), others, CacheBytes());
-    } else if (!Files::Instance().Write(creative.GetAdsPath().value(), reply.body)) {
+    } else if (const std::string path = creative.GetAdsPath().value(); !Files::Instance().Write(path, reply.body)) {
       log::Warning("Fail to cache ads {}", creative.name);
+    } else if (written.insert(path).second) {
+      // A file written but not yet noted, when the game is killed in between, is left behind rather than mistaken.
+      SaveData();
     }
     CacheNextElement();
   };
@@ -113,14 +122,18 @@ void ZarnAdsController::CacheNextElement() {
                         Guard(onReply));
 }
 
-// Only the files that the kept list names are ours to remove: a name from the server is never followed anywhere else.
-void ZarnAdsController::RemoveUnlistedCreatives(const AdsCampaignCollection& listed) const {
+// Only the files that it wrote are ours to remove: a name on the list may be that of a file that was there before, or
+// of one whose download failed.
+void ZarnAdsController::RemoveUnlistedCreatives(const AdsCampaignCollection& listed) {
   const std::set<std::string> named = CreativePaths(listed);
-  for (const std::string& path : CreativePaths(campaigns)) {
-    if (named.contains(path) || !Files::Instance().Has(path)) continue;
-    log::Info("The creative {} is no longer listed", path);
-    Files::Instance().Remove(path);
-  }
+  std::erase_if(written, [&named](const std::string& path) {
+    if (named.contains(path)) return false;
+    if (Files::Instance().Has(path)) {
+      log::Info("The creative {} is no longer listed", path);
+      Files::Instance().Remove(path);
+    }
+    return true;
+  });
 }
 
 std::size_t ZarnAdsController::CachedBytesBeside(const AdsElement& creative) const {

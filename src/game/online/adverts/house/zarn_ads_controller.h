@@ -1,6 +1,6 @@
 // The client of our campaign server. At start it fetches the running campaigns, downloads the creatives that it
-// lacks and removes those that are no longer listed; it reports which are shown and clicked, and can show them as
-// full-screen adverts.
+// lacks and removes the files it wrote for those that are no longer listed; it reports which are shown and clicked,
+// and can show them as full-screen adverts.
 #pragma once
 
 #include <deque>
@@ -39,17 +39,20 @@ class ZarnAdsController : public Service<ZarnAdsController> {
 
  private:
   void LoadData();
+  void SaveData() const;
   void FetchCampaigns();
   void OnCampaigns(const HttpReply& reply);
   void CacheNextElement();
-  // Removes the files of the kept creatives that `listed` does not name.
-  void RemoveUnlistedCreatives(const AdsCampaignCollection& listed) const;
+  // Removes the files that it wrote and `listed` does not name.
+  void RemoveUnlistedCreatives(const AdsCampaignCollection& listed);
   // What the files of the listed creatives other than this one take.
   std::size_t CachedBytesBeside(const AdsElement& creative) const;
   std::vector<AdsElement> Images() const;
   std::vector<AdsElement> Videos() const;
 
   AdsCampaignCollection campaigns;
+  // The creative files that it wrote, by path: whatever else is in the data folder is not its to remove.
+  std::set<std::string> written;
   std::deque<AdsElement> toDownload;
   bool canShowRewardOffline = true;
 };
