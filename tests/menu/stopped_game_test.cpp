@@ -241,6 +241,28 @@ TEST_F(StoppedMenu, TheRestOfAWinsChainComesOnceAtTheNextStartAfterAStopOnOneOfI
   }
 }
 
+// A change of zone leaves the last win behind, and the rest of its chain with it: neither the new zone's visit nor the
+// next start goes on with it.
+TEST_F(StoppedMenu, AChangeOfZoneEndsTheChainOfTheLastWin) {
+  options.utc = *DateTime::FromIso("2026-03-05T10:00:00");
+  PreparePlayer({1, 7});
+  daily_calendar::RecordClaim();
+  WinUpTo({1, 8}, 2);
+  while (FeedPiggyBank() > 0) continue;
+  Data().SetExperience(0);
+  ArriveWithWin({1, 8});
+  ASSERT_TRUE(game->WaitUntil([] { return Stack() == std::vector{UIType::PiggybankPanel}; }, 5));
+  ASSERT_TRUE(Data().UnfinishedChain());
+
+  zones::Enter(0);
+  ASSERT_TRUE(game->WaitUntil([] { return !SceneController::Instance().IsSwitching(); }, 5));
+  game->Wait(3);
+  EXPECT_FALSE(Data().UnfinishedChain());
+  EXPECT_TRUE(Stack().empty());
+  StartAgain(Exit::Kill);
+  EXPECT_TRUE(Stack().empty());
+}
+
 // No win of the game leaves a chain in an event restaurant. A record that holds one all the same does not keep the
 // start from its welcome, and nor does one that reaches the menu some other way.
 TEST_F(StoppedMenu, AChainInAnEventRestaurantIsDroppedAndTheStartWelcomesThePlayer) {
