@@ -85,6 +85,83 @@ TEST(Record, KeepsWhatIsOwedAtTheEndOnlyWhileItIsOwed) {
   EXPECT_EQ(record.ToJson().find("pending"), std::string::npos);
 }
 
+// The names of what the menu shows next are only ever the two it knows, once each: a record that another writer
+// filled with thousands of others is not written back with them at every save.
+TEST(Record, KeepsOnlyTheFollowUpsItKnowsOnceEach) {
+  const GameData mixed =
+      RecordFrom(R"({"followUps":["x","signpost_hint",5,"rate_us",null,"signpost_hint",["rate_us"],"rate_us"]})");
+  EXPECT_EQ(mixed.followUps, (std::vector<std::string>{kFollowUpSignpostHint, kFollowUpRateUs}));
+
+  std::string many = R"({"gold":7,"followUps":[)";
+  for (int i = 0; i < 200'000; ++i) many += R"("unknown_name",)";
+  many += R"("rate_us"]})";
+  const GameData record = RecordFrom(many);
+  EXPECT_EQ(record.followUps, std::vector<std::string>{kFollowUpRateUs});
+  EXPECT_EQ(record.gold, 7);
+  EXPECT_LT(record.ToJson().size(), 2'000u);
+}
+
+// chainWin and followUps only say what the menu shows next: a bad one is dropped with a line in the log, and the rest
+// of the record is read as it would be without it, and saved without it.
+TEST_F(Save, ABadKeyOfWhatTheMenuShowsNextCostsOnlyItself) {
+  const std::string rest =
+      R"({"gold":321,"ruby":9,"levelStates":[{"chapterId":1,"id":1,"level":2}],"completedTutorials":[7],)"
+      R"("pendingLevelUp":3)";
+  const std::pair<const char*, const char*> bad[] = {
+      {"chainWin", R"("1-3")"},
+      {"chainWin", R"([1,3])"},
+      {"chainWin", R"({"chapterId":"1","id":3})"},
+      {"chainWin", R"({"chapterId":1,"id":3,"eventPanelOpened":1})"},
+      {"followUps", R"("rate_us")"},
+      {"followUps", R"({"rate_us":1})"},
+  };
+  Boot();
+  WriteSaveFile(kSave, rest + "}");
+  Data().LoadLocalData();
+  const std::string expected = Data().GetGameData().ToJson();
+  for (const auto& [key, value] : bad) {
+    SCOPED_TRACE(fmt::format("{}: {}", key, value));
+    const bool isChain = key == std::string("chainWin");
+    // Beside it, a good one of the other key, which is kept.
+    const char* other = isChain ? R"("followUps":["rate_us"])" : R"("chainWin":{"chapterId":1,"id":1})";
+    Boot();
+    WriteSaveFile(kSave, fmt::format(R"({},"{}":{},{}}})", rest, key, value, other));
+    logLines.clear();
+    Data().LoadLocalData();
+    EXPECT_FALSE(Files::Instance().Has("data.dat.bad"));
+    EXPECT_TRUE(Logged(fmt::format("Dropped the record's {}", key)));
+    GameData read = Data().GetGameData();
+    EXPECT_EQ(read.chainWin.has_value(), !isChain);
+    EXPECT_EQ(read.followUps.empty(), !isChain);
+    read.chainWin.reset();
+    read.followUps.clear();
+    EXPECT_EQ(read.ToJson(), expected);
+
+    Data().SaveData(false);
+    EXPECT_EQ(ReadSaveFile(kSave).value().find(fmt::format(R"("{}")", key)), std::string::npos);
+  }
+}
+
+// The menu would go on with the chain of a level that it cannot show; an event restaurant's win has no chain.
+TEST_F(Save, AChainWinIsKeptOnlyForALevelOfTheRestaurants) {
+  Boot();
+  std::vector<LevelData> levels(3);
+  levels[1].id = 2;
+  levels[2].chapter = 51;
+  for (const auto& [chain, isKept] : {std::pair{ChainWin{1, 2, true}, true},
+                                      {ChainWin{1, 3}, false},
+                                      {ChainWin{2, 2}, false},
+                                      {ChainWin{51, 1}, false},
+                                      {ChainWin{0, 0}, false}}) {
+    SCOPED_TRACE(fmt::format("{}-{}", chain.chapterId, chain.id));
+    GameData record = RecordFrom(R"({"gold":5})");
+    record.chainWin = chain;
+    record.UpdateGameData({{}, {}, levels, {}});
+    EXPECT_EQ(record.chainWin.has_value(), isKept);
+    EXPECT_EQ(record.gold, 5);
+  }
+}
+
 TEST_F(Save, MigrationAddsWhatIsNewAndKeepsProgress) {
   Boot();
   GameData record = RecordFrom(R"({

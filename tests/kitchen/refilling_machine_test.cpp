@@ -1,6 +1,9 @@
 // The machines that never burn: batches, drinks and buns.
+#include "engine/core/assets.h"
+#include "engine/text/text.h"
 #include "game/foundation/catalogue/item_type.h"
 #include "game/foundation/player/data_controller.h"
+#include "game/foundation/remote/remote_keys.h"
 #include "game/kitchen/plates/serve_plate_controller.h"
 #include "kitchen/kitchen_test.h"
 
@@ -101,6 +104,26 @@ TEST_F(RefillingMachineTest, AMisoGroupSetsOutNoBowlsWhileItsMachineIsLocked) {
       Open(2);
       EXPECT_EQ(OnPlates().size(), bowls);
     }
+  }
+}
+
+// Once it is unlocked, the pot of a group sets out as many bowls as its level, as a pot alone does, and not as many as
+// the catalogue's count of machines at that level.
+TEST_F(RefillingMachineTest, AMisoGroupSetsOutAsManyBowlsAsItsPotsLevel) {
+  Open();
+  const std::string path = BuiltInPath("res_config_1");
+  const std::string counts = R"("machineCounts": [1, 2, 3], "workTimes": [5, 4.0, 3.2])";
+  const std::string catalogue = Assets::Instance().Read(path).value();
+  ASSERT_NE(catalogue.find(counts), std::string::npos);
+  options.extraAssets[path] = Replaced(catalogue, counts, R"("machineCounts": [1, 1, 1], "workTimes": [5, 4.0, 3.2])");
+  for (const bool inGroup : {false, true}) {
+    SCOPED_TRACE(inGroup ? "in a group" : "alone");
+    AddPlates();
+    Add("machine", "MisoMachineController", std::string(R"("id": 120, "foodId": 1000)") + kPlates);
+    if (inGroup) Add("group", "MultiMisoMachine", std::string(R"("machines": ["machine"])") + kPlates);
+    level.id = 2;
+    Open(3);
+    EXPECT_EQ(OnPlates().size(), 3);
   }
 }
 

@@ -131,17 +131,25 @@ TEST_F(MainMenu, CompletingARestaurantPaysAndCompletingAZoneLeadsToTheNext) {
   std::erase(Data().GetTutorialData(), hint_id::kSwitchZone[0]);
   std::erase(Data().GetTutorialData(), hint_id::kSecondZone);
   const int rubies = Data().Ruby();
+  // Both rewards name the default placement; only the zone's offers its video, which counts against it.
+  const auto videoOffers = [] { return std::ranges::count(Events("ads_show"), R"({"source":"default"})"); };
 
   Data().currentChapter = 3;
   Menu().UnlockResAndCollectReward();
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("reward/claim"); }, 5));
+  EXPECT_FALSE(game->CanTap("reward/double"));
   Press("claim");
   EXPECT_TRUE(Data().HasRestaurantRewarded(3));
   EXPECT_EQ(Data().Ruby(), rubies + 40);
   EXPECT_EQ(Stack(), std::vector{UIType::RatePanel});
   game->Back();
+  EXPECT_EQ(videoOffers(), 0);
 
   Data().currentChapter = 6;
   Menu().UnlockResAndCollectReward();
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("reward/double"); }, 5));
+  game->Wait(0.5);  // analytics reports go out a moment later
+  EXPECT_EQ(videoOffers(), 1);
   Press("claim");
   EXPECT_EQ(Data().Ruby(), rubies + 50);
   Press("hint/target");

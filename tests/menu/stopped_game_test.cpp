@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "game/foundation/player/player_classify_controller.h"
+#include "game/foundation/scenes/scene_controller.h"
 #include "game/foundation/scenes/scene_names.h"
 #include "game/guidance/hints/hint_ids.h"
 #include "game/menu/daily/daily_calendar.h"
@@ -238,6 +239,47 @@ TEST_F(StoppedMenu, TheRestOfAWinsChainComesOnceAtTheNextStartAfterAStopOnOneOfI
       EXPECT_EQ(Stack(), expected);
     }
   }
+}
+
+// A change of zone leaves the last win behind, and the rest of its chain with it: neither the new zone's visit nor the
+// next start goes on with it.
+TEST_F(StoppedMenu, AChangeOfZoneEndsTheChainOfTheLastWin) {
+  options.utc = *DateTime::FromIso("2026-03-05T10:00:00");
+  PreparePlayer({1, 7});
+  daily_calendar::RecordClaim();
+  WinUpTo({1, 8}, 2);
+  while (FeedPiggyBank() > 0) continue;
+  Data().SetExperience(0);
+  ArriveWithWin({1, 8});
+  ASSERT_TRUE(game->WaitUntil([] { return Stack() == std::vector{UIType::PiggybankPanel}; }, 5));
+  ASSERT_TRUE(Data().UnfinishedChain());
+
+  zones::Enter(0);
+  ASSERT_TRUE(game->WaitUntil([] { return !SceneController::Instance().IsSwitching(); }, 5));
+  game->Wait(3);
+  EXPECT_FALSE(Data().UnfinishedChain());
+  EXPECT_TRUE(Stack().empty());
+  StartAgain(Exit::Kill);
+  EXPECT_TRUE(Stack().empty());
+}
+
+// No win of the game leaves a chain in an event restaurant. A record that holds one all the same does not keep the
+// start from its welcome, and nor does one that reaches the menu some other way.
+TEST_F(StoppedMenu, AChainInAnEventRestaurantIsDroppedAndTheStartWelcomesThePlayer) {
+  PreparePlayer({1, 7});
+  WinUpTo({1, 6}, 2);
+  Data().GetGameData().chainWin = ChainWin{51, 3};
+  Data().SaveData(false);
+  StartAgain(Exit::Kill);
+  EXPECT_EQ(Stack(), std::vector{UIType::DailyRewardPanel});
+  EXPECT_FALSE(Data().UnfinishedChain());
+
+  Press("daily/close");
+  Data().GetGameData().chainWin = ChainWin{51, 3};
+  Data().PrepareGameData();
+  ASSERT_TRUE(game->WaitUntil([] { return !SceneController::Instance().IsSwitching(); }, 5));
+  game->Wait(3);
+  EXPECT_FALSE(Data().UnfinishedChain());
 }
 
 // What the reward of a completed restaurant leads to comes at the next start when the game stopped before the claim,

@@ -179,6 +179,33 @@ TEST_F(Cloud, AnUnpaidRewardGoesUpWithoutTheSettingsThatStruckItOffAndIsPaidOnce
   EXPECT_FALSE(Settings::Instance().HasKey("received_progress"));
 }
 
+// What the menu was still to show after the last win, and what a reward's claim leads to, are pop-ups of this
+// device's visit: they do not go up, and a record that an earlier version uploaded with them does not bring them down.
+TEST_F(Cloud, WhatTheMenuWasStillToShowStaysOnTheDevice) {
+  UseDevice("first");
+  SignIn("ann");
+  Player().GetGameData().chainWin = ChainWin{1, 1};
+  Player().AddFollowUp(kFollowUpRateUs);
+  Earn(500, 50);
+  const std::string uploaded = ReadWholeFile(Store().PathOf("ann")).value();
+  EXPECT_EQ(uploaded.find("chainWin"), std::string::npos) << uploaded;
+  EXPECT_EQ(uploaded.find("followUps"), std::string::npos);
+  EXPECT_TRUE(Player().GetGameData().chainWin) << "the device keeps its own";
+  EXPECT_EQ(Player().GetGameData().followUps.size(), 1U);
+
+  DatabaseClient earlier = DatabaseClient::Parse(uploaded);
+  earlier.GameData.chainWin = ChainWin{1, 1};
+  earlier.GameData.followUps = {kFollowUpRateUs};
+  Store().Write("ann", earlier.ToJson());
+  Store().Settle();
+  UseDevice("second");
+  SignIn("ann");
+  EXPECT_EQ(Player().Gold(), 500);
+  EXPECT_FALSE(Player().GetGameData().chainWin);
+  EXPECT_TRUE(Player().GetGameData().followUps.empty());
+  EXPECT_FALSE(GameData::Parse(Field::Parse(ReadSaveFile("data.dat").value(), "test")).chainWin);
+}
+
 TEST_F(Cloud, WhenNeitherIsAheadThePlayerChoosesAndNothingIsUploadedMeanwhile) {
   SetUpTwoDevices(900, 5);
   SignIn("ann");

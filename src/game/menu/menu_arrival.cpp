@@ -60,9 +60,10 @@ Routine MenuArrival::Arrive() {
   }
   hasCollected = true;
   Settings::Instance().DeleteKey(kAccountStatusChangedKey);
-  // The event store has recorded its own win already.
+  // The event store has recorded its own win already, and such a win has no chain to go on with.
   if (IsEventChapter(won->chapter)) {
     menu.isRewarding = false;
+    DataController::Instance().EndChain();
     co_return;
   }
   // Nothing to pay: a stopped game had collected it, and this visit goes on where that one stopped.

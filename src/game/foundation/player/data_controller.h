@@ -211,9 +211,13 @@ class DataController : public Service<DataController>, public ProgressStore {
   void NoteEventPanelInChain();
   // Strikes it off in a save: its chain has made its last choice, or the visit has left the win behind.
   void EndChain();
+  // The menu leaves the last win behind: a level starts, the zone changes, the player signs out. Nothing more of its
+  // chain comes, in this visit or at the next start.
+  void ForgetLastWin();
 
   // What a pop-up leads to once it is claimed, by a name of its giver's, from the save that shows the pop-up: when
-  // the game stops first, the next menu visit shows it. Does not save.
+  // the game stops first, the next menu visit shows it. A name that is there already is not added again. Does not
+  // save.
   void AddFollowUp(std::string name);
   // Strikes it off in a save, as it is shown, and answers whether it was there.
   bool TakeFollowUp(std::string_view name);

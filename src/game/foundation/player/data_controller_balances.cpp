@@ -1,4 +1,5 @@
 // What the player owns, and the clocks that refill it.
+#include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/message_manager.h"
 #include "game/foundation/player/data_controller.h"
 #include "platform/settings.h"
@@ -119,7 +120,18 @@ void DataController::EndChain() {
   SaveData(false);
 }
 
-void DataController::AddFollowUp(std::string name) { gameData.followUps.push_back(std::move(name)); }
+void DataController::ForgetLastWin() {
+  LevelDataController& levels = LevelDataController::Instance();
+  levels.lastestPassedLevel.reset();
+  levels.collectedGold = 0;
+  EndChain();
+}
+
+void DataController::AddFollowUp(std::string name) {
+  if (std::ranges::find(gameData.followUps, name) == gameData.followUps.end()) {
+    gameData.followUps.push_back(std::move(name));
+  }
+}
 
 bool DataController::TakeFollowUp(std::string_view name) {
   if (std::erase(gameData.followUps, name) == 0) return false;

@@ -65,6 +65,11 @@ struct ChainWin {
   bool eventPanelOpened = false;
 };
 
+// The names that `followUps` knows, which the record keeps: what the rewards of a completed restaurant and of a
+// completed zone lead to.
+inline constexpr char kFollowUpRateUs[] = "rate_us";
+inline constexpr char kFollowUpSignpostHint[] = "signpost_hint";
+
 struct RewardEntry {
   int id = 0;
   int amount = 0;
@@ -144,6 +149,8 @@ struct GameData {
   std::optional<int> pendingLevelUp;  // the level whose pop-up has yet to pay its rubies
   std::vector<UnclaimedReward> unclaimedRewards;
   std::vector<ClaimedQuest> claimedQuests;
+  // The last two only say what the menu shows next, and stay on the device. A bad one is dropped as it is read, and
+  // costs the record nothing; followUps keeps only the names above, once each.
   std::optional<ChainWin> chainWin;
   std::vector<std::string> followUps;  // what the pop-ups that were up when the game stopped were to lead to
 
@@ -155,7 +162,8 @@ struct GameData {
   // Reads a saved or downloaded record and pulls its levels and stamps into range. Throws DataError.
   static GameData Parse(const Field& json);
   std::string ToJson() const;
-  // Brings a record from an earlier version up to today's catalogues.
+  // Brings a record from an earlier version up to today's catalogues. A chainWin that is not one of their levels,
+  // or is an event restaurant's, is dropped.
   void UpdateGameData(const Catalogues& catalogues);
 
   // The player level, what its next step costs, and how much of that is earned.

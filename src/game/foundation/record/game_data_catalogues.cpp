@@ -1,8 +1,10 @@
 // A record against the catalogues: building a new one, and bringing an old one up to date.
 #include <set>
 
+#include "engine/core/log.h"
 #include "game/foundation/catalogue/items_data.h"
 #include "game/foundation/catalogue/level_data.h"
+#include "game/foundation/catalogue/level_id.h"
 #include "game/foundation/catalogue/restaurant_data.h"
 #include "game/foundation/record/game_data.h"
 #include "game/foundation/record/time_stamp.h"
@@ -43,6 +45,17 @@ void DropStaleLevels(std::vector<LevelState>& states) {
   states = std::move(kept);
 }
 
+// The menu would go on with the chain of a level it cannot show. An event restaurant's wins have no chain, and one
+// there would keep every start from its welcome.
+void DropStrayChain(std::optional<ChainWin>& chain, const std::vector<LevelData>& levels) {
+  if (!chain) return;
+  const bool isListed = std::ranges::any_of(
+      levels, [&chain](const LevelData& level) { return level.chapter == chain->chapterId && level.id == chain->id; });
+  if (isListed && !IsEventChapter(chain->chapterId)) return;
+  log::Warning("Dropped the record's chainWin: level {}-{} is not a restaurant's level", chain->chapterId, chain->id);
+  chain.reset();
+}
+
 }  // namespace
 
 GameData::GameData(const Catalogues& catalogues)
@@ -72,6 +85,7 @@ void GameData::UpdateGameData(const Catalogues& catalogues) {
   GrowTo(levelStates, fresh.levelStates);
   auto& achievements = achivementDatas.ListAchivementData;
   achievements = CarryOver(achievements, fresh.achivementDatas.ListAchivementData);
+  DropStrayChain(chainWin, catalogues.levelDatas);
 }
 
 }  // namespace dravola

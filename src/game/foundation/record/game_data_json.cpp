@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/core/field.h"
+#include "engine/core/log.h"
 #include "game/foundation/record/game_data.h"
 
 namespace dravola {
@@ -186,6 +187,52 @@ void Read(const Field& json, T& value) {
   }
 }
 
+// The keys that only say what the menu shows next. A bad one costs the record nothing: it is dropped with a line in
+// the log, and the rest is read as though it had never been there.
+bool OnlyLeadsOn(std::string_view key) { return key == "chainWin" || key == "followUps"; }
+
+bool IsKnownFollowUp(std::string_view name) { return name == kFollowUpRateUs || name == kFollowUpSignpostHint; }
+
+// The names it knows, once each and in their order. Anything else would only be written back at every save.
+void ReadFollowUps(const Field& json, std::vector<std::string>& names) {
+  std::size_t dropped = 0;
+  for (const Field& entry : json.Items()) {
+    std::string name = entry.IsText() ? entry.As<std::string>() : "";
+    if (IsKnownFollowUp(name) && std::ranges::find(names, name) == names.end()) {
+      names.push_back(std::move(name));
+    } else {
+      ++dropped;
+    }
+  }
+  if (dropped > 0) log::Warning("Dropped {} of the record's followUps: not a name it knows, or a repeat", dropped);
+}
+
+template <class T>
+void ReadOrDrop(const Field& json, std::string_view key, T& value) {
+  T read{};
+  try {
+    if constexpr (std::same_as<T, std::vector<std::string>>) {
+      ReadFollowUps(json[key], read);
+    } else {
+      Read(json[key], read);
+    }
+  } catch (const DataError& error) {
+    log::Warning("Dropped the record's {}: {}", key, error.what());
+    return;
+  }
+  value = std::move(read);
+}
+
+void ReadRecord(const Field& json, GameData& record) {
+  ForEachField(record, [&json](std::string_view key, auto& field) {
+    if (OnlyLeadsOn(key)) {
+      ReadOrDrop(json, key, field);
+    } else {
+      Read(json[key], field);
+    }
+  });
+}
+
 void PullIntoRange(GameData& record) {
   constexpr int kAchievementTiers = 3;
   constexpr double kFarthestStamp = 2.5e11;  // the calendar ends there
@@ -217,7 +264,7 @@ GameData GameData::Parse(const Field& json) {
   record.energy = kStartingEnergy;
   record.userIapValue = kIapValueUnknown;
   record.pbLevel = 1;
-  Read(json, record);
+  ReadRecord(json, record);
   PullIntoRange(record);
   return record;
 }

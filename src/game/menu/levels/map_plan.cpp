@@ -78,11 +78,6 @@ int LevelWithNewKey(int chapter) {
   return LastWin() && LastWin()->chapter == chapter && LastWin()->IsJustGrantKey() ? LastWin()->id : 0;
 }
 
-void ForgetLastWin() {
-  LevelDataController::Instance().lastestPassedLevel.reset();
-  LevelDataController::Instance().collectedGold = 0;
-  // Nothing more of its chain can come in this visit, nor at the next start.
-  DataController::Instance().EndChain();
-}
+void ForgetLastWin() { DataController::Instance().ForgetLastWin(); }
 
 }  // namespace dravola

@@ -33,7 +33,7 @@ struct MapPlan {
 
 // The level just won, when it is this restaurant's and its win granted its key; else 0.
 int LevelWithNewKey(int chapter);
-// Ends the state in which the menu knows of a level just won.
+// The menu leaves the level just won behind, and the rest of its chain (DataController::ForgetLastWin).
 void ForgetLastWin();
 
 }  // namespace dravola

@@ -22,9 +22,10 @@ constexpr float kPanelCloseSeconds = 0.2f;
 constexpr float kGlideSeconds = 0.5f;
 constexpr float kAdmireSeconds = 1;
 
-// What the reward pop-ups lead to, in the record from the save that owes the reward until it is shown.
-constexpr char kRateUs[] = "rate_us";
-constexpr char kSignpostHint[] = "signpost_hint";
+// What the reward pop-ups lead to, in the record from the save that owes the reward until it is shown. The record
+// keeps no other names.
+constexpr const char* kRateUs = kFollowUpRateUs;
+constexpr const char* kSignpostHint = kFollowUpSignpostHint;
 
 bool EndsZone(int chapter) {
   const auto zones = zones::All();

@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "engine/core/assets.h"
-#include "game/foundation/catalogue/level_data_controller.h"
 #include "game/foundation/player/data_controller.h"
 #include "game/foundation/scenes/scene_controller.h"
 #include "game/foundation/scenes/scene_names.h"
@@ -56,9 +55,8 @@ int Settle() {
 
 void Enter(int zone) {
   DataController::Instance().currentChapter = 0;
-  LevelDataController::Instance().lastestPassedLevel.reset();
-  // And the rest of its chain, which the new zone's visit does not show.
-  DataController::Instance().EndChain();
+  // The new zone's visit shows nothing of the last win's chain.
+  DataController::Instance().ForgetLastWin();
   Settings::Instance().SetInt(kZoneIndexKey, zone);
   SceneController::Instance().LoadScene(scene::kMainMenu, true);
 }

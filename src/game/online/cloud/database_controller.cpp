@@ -36,6 +36,13 @@ std::string PictureAddress(const std::string& graphReply) {
   }
 }
 
+// What the menu of this device was still to show after its last win: pop-ups of its own visit, which another device
+// would show out of their place, and which a record taken from the cloud ends as a sign-out does.
+void LeaveMenuStateBehind(GameData& record) {
+  record.chainWin.reset();
+  record.followUps.clear();
+}
+
 // Sub-folders, and with them the quests' progress, are left alone.
 void WipeDevice() {
   Settings::Instance().DeleteAll();
@@ -133,7 +140,10 @@ void DatabaseController::ProgressAfterLogin(bool writeOver) {
   if (!attempt) return;
   Attempt settled = *std::exchange(attempt, std::nullopt);
   DataController& player = DataController::Instance();
-  GameData record = writeOver && settled.data ? std::move(settled.data->GameData) : player.GetGameData();
+  const bool takesCloud = writeOver && settled.data;
+  GameData record = takesCloud ? std::move(settled.data->GameData) : player.GetGameData();
+  // An earlier version uploaded them.
+  if (takesCloud) LeaveMenuStateBehind(record);
   record.userID = settled.userId;
   player.SaveData(std::move(record));
 
@@ -177,9 +187,7 @@ void DatabaseController::LogOutFacebook() {
 }
 
 void DatabaseController::LogoutAppleId() {
-  LevelDataController::Instance().lastestPassedLevel.reset();
-  // Nor does the rest of that win's pop-ups come at a later start.
-  DataController::Instance().EndChain();
+  DataController::Instance().ForgetLastWin();
   BecomeGuest();
 }
 
@@ -207,6 +215,7 @@ void DatabaseController::PostData() {
   for (UnclaimedReward& owed : upload.GameData.unclaimedRewards) owed.marks.clear();
   // So are the quests' files that a claim is still to reach.
   upload.GameData.claimedQuests.clear();
+  LeaveMenuStateBehind(upload.GameData);
   CloudStore::Instance().Write(record.userID, upload.ToJson());
 }
 
