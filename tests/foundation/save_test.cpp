@@ -5,6 +5,7 @@
 
 #include "foundation/foundation_test.h"
 #include "game/foundation/catalogue/level_data.h"
+#include "game/foundation/catalogue/level_id.h"
 #include "game/foundation/record/save_file.h"
 #include "hosts/desktop/system/disk_files.h"
 #include "platform/settings.h"
@@ -142,22 +143,25 @@ TEST_F(Save, ABadKeyOfWhatTheMenuShowsNextCostsOnlyItself) {
   }
 }
 
-// The menu would go on with the chain of a level that it cannot show; an event restaurant's win has no chain.
-TEST_F(Save, AChainWinIsKeptOnlyForALevelOfTheRestaurants) {
+// The menu would collect, or go on with the chain of, a level that it cannot show; an event restaurant's win is
+// neither collected nor chained. Either would keep every start from its welcome.
+TEST_F(Save, AWinToCollectOrChainIsKeptOnlyForALevelOfTheRestaurants) {
   Boot();
   std::vector<LevelData> levels(3);
   levels[1].id = 2;
   levels[2].chapter = 51;
-  for (const auto& [chain, isKept] : {std::pair{ChainWin{1, 2, true}, true},
-                                      {ChainWin{1, 3}, false},
-                                      {ChainWin{2, 2}, false},
-                                      {ChainWin{51, 1}, false},
-                                      {ChainWin{0, 0}, false}}) {
-    SCOPED_TRACE(fmt::format("{}-{}", chain.chapterId, chain.id));
+  for (const auto& [level, isKept] : {std::pair{LevelId{1, 2}, true},
+                                      {LevelId{1, 3}, false},
+                                      {LevelId{2, 2}, false},
+                                      {LevelId{51, 1}, false},
+                                      {LevelId{0, 0}, false}}) {
+    SCOPED_TRACE(fmt::format("{}-{}", level.chapter, level.level));
     GameData record = RecordFrom(R"({"gold":5})");
-    record.chainWin = chain;
+    record.chainWin = ChainWin{level.chapter, level.level, true};
+    record.pendingWin = PendingWin{.chapterId = level.chapter, .id = level.level, .gold = 7, .xp = 3};
     record.UpdateGameData({{}, {}, levels, {}});
     EXPECT_EQ(record.chainWin.has_value(), isKept);
+    EXPECT_EQ(record.pendingWin.has_value(), isKept);
     EXPECT_EQ(record.gold, 5);
   }
 }

@@ -1,5 +1,6 @@
 // A record against the catalogues: building a new one, and bringing an old one up to date.
 #include <set>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "game/foundation/catalogue/items_data.h"
@@ -45,15 +46,16 @@ void DropStaleLevels(std::vector<LevelState>& states) {
   states = std::move(kept);
 }
 
-// The menu would go on with the chain of a level it cannot show. An event restaurant's wins have no chain, and one
-// there would keep every start from its welcome.
-void DropStrayChain(std::optional<ChainWin>& chain, const std::vector<LevelData>& levels) {
-  if (!chain) return;
+// The menu would collect, or go on with the chain of, a level it cannot show. An event restaurant's wins are neither
+// collected nor chained, and one there would keep every start from its welcome.
+template <typename Win>
+void DropStrayWin(std::optional<Win>& win, const std::vector<LevelData>& levels, std::string_view key) {
+  if (!win) return;
   const bool isListed = std::ranges::any_of(
-      levels, [&chain](const LevelData& level) { return level.chapter == chain->chapterId && level.id == chain->id; });
-  if (isListed && !IsEventChapter(chain->chapterId)) return;
-  log::Warning("Dropped the record's chainWin: level {}-{} is not a restaurant's level", chain->chapterId, chain->id);
-  chain.reset();
+      levels, [&win](const LevelData& level) { return level.chapter == win->chapterId && level.id == win->id; });
+  if (isListed && !IsEventChapter(win->chapterId)) return;
+  log::Warning("Dropped the record's {}: level {}-{} is not a restaurant's level", key, win->chapterId, win->id);
+  win.reset();
 }
 
 }  // namespace
@@ -85,7 +87,8 @@ void GameData::UpdateGameData(const Catalogues& catalogues) {
   GrowTo(levelStates, fresh.levelStates);
   auto& achievements = achivementDatas.ListAchivementData;
   achievements = CarryOver(achievements, fresh.achivementDatas.ListAchivementData);
-  DropStrayChain(chainWin, catalogues.levelDatas);
+  DropStrayWin(pendingWin, catalogues.levelDatas, "pendingWin");
+  DropStrayWin(chainWin, catalogues.levelDatas, "chainWin");
 }
 
 }  // namespace dravola
