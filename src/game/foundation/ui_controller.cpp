@@ -41,6 +41,12 @@ std::vector<UIType> UIController::Stack() const {
   return types;
 }
 
+const UIView* UIController::TopPanel() const {
+  const auto top =
+      std::ranges::find_if(uiStack.rbegin(), uiStack.rend(), [](const Entry& entry) { return !entry.IsStale(); });
+  return top == uiStack.rend() || !top->panel ? nullptr : top->panel->Get();
+}
+
 void UIController::HandleBackKey(const Node& driver, std::function<void()> withNothingOpen) {
   Input::Instance().back.Connect(driver, [this, withNothingOpen = std::move(withNothingOpen)] {
     if (!canBack) return;

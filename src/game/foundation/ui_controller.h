@@ -30,6 +30,8 @@ class UIController : public Service<UIController> {
   UIType GetCurrentUi() const;
   // Bottom first.
   std::vector<UIType> Stack() const;
+  // The panel whose entry is on top; null when the stack is empty or its top entry was pushed without a panel.
+  const UIView* TopPanel() const;
 
   // Hints, tutorials and banners hold the back key by switching this off.
   bool CanBack() const { return canBack; }

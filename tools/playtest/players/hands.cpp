@@ -24,13 +24,21 @@ Hands::Hands(const DriverOptions& options, const std::string& scriptPath) : scri
   if (!script) throw DriverError("cannot write " + scriptPath);
 }
 
+Hands::~Hands() { alarm(0); }
+
 std::string Hands::Answer(const std::string& command) {
   script << command << std::endl;
   alarm(kHangSeconds);
+  endPanels.Before(command, driver.Seconds());
   std::string answer = RunCommand(driver, command);
   if (!answer.starts_with(R"({"ok":true)")) throw DriverError(fmt::format("`{}` answered {}", command, answer));
-  if (Stage::Instance().IsQuitRequested()) driver.Restart();
-  if (const auto broken = BrokenInvariant()) throw Fault(Fault::Kind::Broken, *broken + "; " + Look().Describe());
+  if (Stage::Instance().IsQuitRequested()) {
+    driver.Restart();
+    endPanels.Forget();
+  }
+  auto broken = BrokenInvariant();
+  if (!broken) broken = endPanels.After(driver.Seconds());
+  if (broken) throw Fault(Fault::Kind::Broken, *broken + "; " + Look().Describe());
   if (afterEach) afterEach(command);
   return answer;
 }
