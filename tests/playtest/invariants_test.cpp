@@ -86,6 +86,14 @@ TEST_F(TopPanelRuleTest, HoldsForTwinsSheetsOverTheScenesAndPanelsOnTheirWayOut)
   EXPECT_EQ(BrokenInvariant(), std::nullopt) << "the sheet closing";
 }
 
+TEST_F(TopPanelRuleTest, ASheetOverTheScenesMayOutliveItsEntry) {
+  Stage::Instance().Services().Add<Panel>("store", UIType::none);
+  UIController::Instance().ClearStack();
+  EXPECT_EQ(BrokenInvariant(), std::nullopt) << "cleared as a scene starts";
+  ShowPopup<Panel>("shop", UIType::ShopPanel);
+  EXPECT_EQ(BrokenInvariant(), std::nullopt) << "with one of the scene's under it";
+}
+
 TEST_F(TopPanelRuleTest, WaitsForTheSwitchToEnd) {
   auto& shop = ShowPopup<Panel>("shop", UIType::ShopPanel);
   ShowPopup<Panel>("energy", UIType::EnergyPanel);

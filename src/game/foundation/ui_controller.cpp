@@ -41,10 +41,12 @@ std::vector<UIType> UIController::Stack() const {
   return types;
 }
 
-const UIView* UIController::TopPanel() const {
-  const auto top =
-      std::ranges::find_if(uiStack.rbegin(), uiStack.rend(), [](const Entry& entry) { return !entry.IsStale(); });
-  return top == uiStack.rend() || !top->panel ? nullptr : top->panel->Get();
+std::vector<const UIView*> UIController::Panels() const {
+  std::vector<const UIView*> panels;
+  for (const Entry& entry : uiStack) {
+    if (!entry.IsStale()) panels.push_back(entry.panel ? entry.panel->Get() : nullptr);
+  }
+  return panels;
 }
 
 void UIController::HandleBackKey(const Node& driver, std::function<void()> withNothingOpen) {

@@ -82,7 +82,9 @@ std::optional<std::string> EndPanelWatch::After(double now) {
   if (now - tap->since < kLeaveSeconds) return std::nullopt;
   const std::string covered =
       tap->since > tap->at ? fmt::format(", {:.1f} s after what lay over it went", now - tap->since) : "";
-  return fmt::format("{:.1f} s after a tap on {}, its panel is still open{}", now - tap->at, tap->button, covered);
+  // Told once: the next tap asks again.
+  const Tap told = *std::exchange(tap, std::nullopt);
+  return fmt::format("{:.1f} s after a tap on {}, its panel is still open{}", now - told.at, told.button, covered);
 }
 
 }  // namespace dravola

@@ -19,7 +19,7 @@ class EndPanelWatch {
 
   // Before `command` is carried out, at `now` by the game's clock: a tap that will land on a way out is noted.
   void Before(const std::string& command, double now);
-  // After it: describes the panel that is still open, uncovered, so long after such a tap.
+  // After it: describes the panel that is still open, uncovered, so long after such a tap, once for each tap.
   std::optional<std::string> After(double now);
   // The game was started again.
   void Forget() { tap.reset(); }

@@ -1,6 +1,7 @@
 #include "playtest/players/hands.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include "driver/commands.h"
@@ -36,9 +37,13 @@ std::string Hands::Answer(const std::string& command) {
     driver.Restart();
     endPanels.Forget();
   }
-  auto broken = BrokenInvariant();
-  if (!broken) broken = endPanels.After(driver.Seconds());
-  if (broken) throw Fault(Fault::Kind::Broken, *broken + "; " + Look().Describe());
+  std::vector<std::string> broken;
+  for (auto finding : {BrokenInvariant(), endPanels.After(driver.Seconds())}) {
+    if (finding) broken.push_back(*std::move(finding));
+  }
+  if (!broken.empty()) {
+    throw Fault(Fault::Kind::Broken, fmt::format("{}; {}", fmt::join(broken, "; "), Look().Describe()), broken);
+  }
   if (afterEach) afterEach(command);
   return answer;
 }

@@ -17,9 +17,12 @@ class Fault : public std::runtime_error {
  public:
   enum class Kind { Stuck, Broken };
 
-  Fault(Kind kind, const std::string& what) : std::runtime_error(what), kind(kind) {}
+  Fault(Kind kind, const std::string& what, std::vector<std::string> broken = {})
+      : std::runtime_error(what), kind(kind), broken(std::move(broken)) {}
 
   Kind kind;
+  // Each rule that was found broken, told without the screen.
+  std::vector<std::string> broken;
 };
 
 class Hands {

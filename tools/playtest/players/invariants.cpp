@@ -93,19 +93,23 @@ Finding KitchenOfAnotherLevel() {
                      wanted.empty() ? "of no restaurant" : "played in " + wanted);
 }
 
-// The back key closes the panel on top of the back-stack, which must be the one that the player sees on top.
+// The back key closes the panel on top of the back-stack, which must be the one that the player sees on top. A scene
+// clears the back-stack as it starts, so what outlives scenes may be open without an entry, and counts for nothing.
 Finding TopPanelOffTheStack() {
   if (SceneController::Instance().IsSwitching()) return std::nullopt;
-  const std::vector<const UIView*> panels = OpenPanels();
-  if (panels.empty()) return std::nullopt;
   const UIController& stack = UIController::Instance();
-  const UIView* top = stack.TopPanel();
-  if (top == panels.back()) return std::nullopt;
+  const std::vector<const UIView*> listed = stack.Panels();
+  std::vector<const UIView*> shown = OpenPanels();
+  std::erase_if(shown, [&listed](const UIView* panel) {
+    return IsOverTheScenes(*panel) && std::ranges::find(listed, panel) == listed.end();
+  });
+  if (shown.empty() || (!listed.empty() && listed.back() == shown.back())) return std::nullopt;
   const std::string onStack =
-      stack.StackLenght() == 0 ? "the back-stack is empty"
-      : top == nullptr ? fmt::format("the back-stack has {} on top, with no panel", NameOf(stack.GetCurrentUi()))
-                       : fmt::format("the back-stack has {} ({}) on top", top->name, NameOf(stack.GetCurrentUi()));
-  return fmt::format("the panel {} is drawn on top, but {}", panels.back()->name, onStack);
+      listed.empty() ? "the back-stack is empty"
+      : listed.back() == nullptr
+          ? fmt::format("the back-stack has {} on top, with no panel", NameOf(stack.GetCurrentUi()))
+          : fmt::format("the back-stack has {} ({}) on top", listed.back()->name, NameOf(stack.GetCurrentUi()));
+  return fmt::format("the panel {} is drawn on top, but {}", shown.back()->name, onStack);
 }
 
 }  // namespace
