@@ -50,27 +50,34 @@ class TopPanelRuleTest : public GameTest {
 };
 
 TEST_F(TopPanelRuleTest, ThePanelDrawnOnTopMustBeOnTopOfTheBackStack) {
-  auto& shop = ShowPopup<Panel>("shop", UIType::ShopPanel);
-  ShowPopup<Panel>("energy", UIType::EnergyPanel);
+  ShowPopup<Panel>("shop", UIType::ShopPanel);
+  Stage::Instance().Services().Add<Panel>("advert", UIType::none);
   EXPECT_EQ(BrokenInvariant(), std::nullopt);
 
-  // It comes back on top of the back-stack, and is still drawn under the younger one.
-  shop.SetActive(false);
-  shop.SetActive(true);
-  EXPECT_EQ(BrokenInvariant(), "the panel energy is drawn on top, but the back-stack has shop (ShopPanel) on top");
+  // The scene's pop-up comes on top of the back-stack, and under the sheet that lies over the scenes.
+  ShowPopup<Panel>("locked_restaurant", UIType::RestaurantUnlockPanel);
+  EXPECT_EQ(
+      BrokenInvariant(),
+      "the panel advert is drawn on top, but the back-stack has locked_restaurant (RestaurantUnlockPanel) on top");
 
   UIController::Instance().ClearStack();
-  EXPECT_EQ(BrokenInvariant(), "the panel energy is drawn on top, but the back-stack is empty");
+  EXPECT_EQ(BrokenInvariant(), "the panel locked_restaurant is drawn on top, but the back-stack is empty");
 }
 
 TEST_F(TopPanelRuleTest, ADeeperPanelIsDrawnOnTopWhateverItsAge) {
-  ShowPopup<Panel>("question", UIType::none).SetDepth(theme::kHintDepth);
+  auto& hints = scene.Add<Node>("hints");
+  hints.SetDepth(theme::kHintDepth);
+  hints.Add<Panel>("question", UIType::none);
   ShowPopup<Panel>("shop", UIType::ShopPanel);
   EXPECT_EQ(BrokenInvariant(), "the panel question is drawn on top, but the back-stack has shop (ShopPanel) on top");
 }
 
 TEST_F(TopPanelRuleTest, HoldsForTwinsSheetsOverTheScenesAndPanelsOnTheirWayOut) {
-  ShowPopup<Panel>("shop", UIType::ShopPanel);
+  auto& shop = ShowPopup<Panel>("shop", UIType::ShopPanel);
+  ShowPopup<Panel>("energy", UIType::EnergyPanel);
+  shop.SetActive(false);
+  shop.SetActive(true);
+  EXPECT_EQ(BrokenInvariant(), std::nullopt) << "one that opens again";
   ShowPopup<Gift>();
   ShowPopup<Gift>();
   EXPECT_EQ(BrokenInvariant(), std::nullopt) << "two of a shared type";
@@ -95,15 +102,13 @@ TEST_F(TopPanelRuleTest, ASheetOverTheScenesMayOutliveItsEntry) {
 }
 
 TEST_F(TopPanelRuleTest, WaitsForTheSwitchToEnd) {
-  auto& shop = ShowPopup<Panel>("shop", UIType::ShopPanel);
-  ShowPopup<Panel>("energy", UIType::EnergyPanel);
-  shop.SetActive(false);
-  shop.SetActive(true);
+  Stage::Instance().Services().Add<Panel>("advert", UIType::none);
+  ShowPopup<Panel>("shop", UIType::ShopPanel);
   SceneController::Instance().LoadScene("Empty", false);
   EXPECT_EQ(BrokenInvariant(), std::nullopt);
   ASSERT_TRUE(game->WaitUntil([] { return !SceneController::Instance().IsSwitching(); }));
   EXPECT_EQ(BrokenInvariant(), std::nullopt);
-  EXPECT_EQ(FindOnStage<Popup>(), nullptr);
+  EXPECT_EQ(FindOnStage<Popup>("shop"), nullptr);
 }
 
 }  // namespace
