@@ -93,6 +93,8 @@ Finding KitchenOfAnotherLevel() {
                      wanted.empty() ? "of no restaurant" : "played in " + wanted);
 }
 
+std::string NameOf(const UIView& panel) { return panel.name.empty() ? "(unnamed)" : panel.name; }
+
 // The back key closes the panel on top of the back-stack, which must be the one that the player sees on top. A scene
 // clears the back-stack as it starts, so what outlives scenes may be open without an entry, and counts for nothing.
 Finding TopPanelOffTheStack() {
@@ -108,8 +110,8 @@ Finding TopPanelOffTheStack() {
       listed.empty() ? "the back-stack is empty"
       : listed.back() == nullptr
           ? fmt::format("the back-stack has {} on top, with no panel", NameOf(stack.GetCurrentUi()))
-          : fmt::format("the back-stack has {} ({}) on top", listed.back()->name, NameOf(stack.GetCurrentUi()));
-  return fmt::format("the panel {} is drawn on top, but {}", shown.back()->name, onStack);
+          : fmt::format("the back-stack has {} ({}) on top", NameOf(*listed.back()), NameOf(stack.GetCurrentUi()));
+  return fmt::format("the panel {} is drawn on top, but {}", NameOf(*shown.back()), onStack);
 }
 
 }  // namespace
