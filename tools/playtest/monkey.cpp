@@ -1,4 +1,5 @@
 // The verb `monkey`: many short games of random input. A game's seed alone decides where, when and how it starts.
+// With --replay it plays a kept script again instead, under the same rules.
 
 #include "playtest/players/monkey.h"
 
@@ -6,9 +7,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <set>
+
 #include "driver/scratch_folder.h"
 #include "game/foundation/catalogue/level_id.h"
 #include "playtest/outing.h"
+#include "playtest/players/hands.h"
 #include "playtest/verbs.h"
 
 namespace dravola {
@@ -35,6 +40,9 @@ struct MonkeyOptions {
   double minutes = 60;
   int runs = 0;
   bool listsTaps = false;
+  // A script to play again, in the game that the line of its failure names.
+  std::string replay;
+  DriverOptions game;
 };
 
 LevelId StageOf(std::uint64_t seed) { return kStages[seed % kStages.size()]; }
@@ -123,6 +131,38 @@ bool RunMonkey(const MonkeyOptions& options, int atOnce) {
   return all.verdicts[Verdict::Clean] == all.runs;
 }
 
+// Each broken rule is told once, with the line after which it was found, and play goes on to the end, or to a command
+// that the game can no longer carry out.
+bool Replay(const MonkeyOptions& options) {
+  std::ifstream script(options.replay);
+  if (!script) throw std::runtime_error("cannot read " + options.replay);
+  const ScratchFolder scratch;
+  DriverOptions game = options.game;
+  game.seed = options.seed;
+  game.dataFolder = scratch / "data";
+  Hands hands(game, scratch / "script.txt");
+  int lines = 0;
+  std::set<std::string> told;
+  bool isWhole = true;
+  for (std::string line; std::getline(script, line);) {
+    ++lines;
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    try {
+      hands.Do(line);
+    } catch (const Fault& fault) {
+      for (const std::string& finding : fault.broken) {
+        if (told.insert(finding).second) fmt::print("line {}: {}; {}\n", lines, finding, hands.Look().Describe());
+      }
+    } catch (const DriverError& error) {
+      fmt::print("line {}: {}\n", lines, error.what());
+      isWhole = false;
+      break;
+    }
+  }
+  fmt::print("{}\n", Json{{"lines", lines}, {"broken", told.size()}, {"whole", isWhole}}.dump());
+  return told.empty() && isWhole;
+}
+
 }  // namespace
 
 Verb MonkeyVerb(CLI::App& command) {
@@ -135,7 +175,22 @@ Verb MonkeyVerb(CLI::App& command) {
   command.add_option("--runs", options->runs, "By default one for each stage of progress, or for every 15 minutes")
       ->check(CLI::PositiveNumber);
   command.add_flag("--taps", options->listsTaps, "List how often each control was tapped");
-  return [options](int jobs) { return RunMonkey(*options, jobs); };
+  command.add_option("--replay", options->replay, "Play this script again instead, telling each broken rule")
+      ->check(CLI::ExistingFile);
+  const auto readClock = [options](const std::string& text) {
+    const auto time = DateTime::FromIso(text);
+    if (!time) throw CLI::ValidationError("--utc", "expected a time such as 2026-03-02T10:00:00");
+    options->game.utc = *time;
+  };
+  const auto readSize = [options](const std::string& text) {
+    const std::vector<int> size = NumbersIn(text);
+    if (size.size() != 2) throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 1280x720");
+    options->game.windowSize = Vec2(size[0], size[1]);
+  };
+  command.add_option_function<std::string>("--utc", readClock, "With --replay: the device clock at the start");
+  command.add_option("--utc-offset", options->game.utcOffsetHours, "With --replay: the time zone, in hours");
+  command.add_option_function<std::string>("--size", readSize, "With --replay: the window's size")->type_name("WxH");
+  return [options](int jobs) { return options->replay.empty() ? RunMonkey(*options, jobs) : Replay(*options); };
 }
 
 }  // namespace dravola

@@ -41,6 +41,14 @@ std::vector<UIType> UIController::Stack() const {
   return types;
 }
 
+std::vector<const UIView*> UIController::Panels() const {
+  std::vector<const UIView*> panels;
+  for (const Entry& entry : uiStack) {
+    if (!entry.IsStale()) panels.push_back(entry.panel ? entry.panel->Get() : nullptr);
+  }
+  return panels;
+}
+
 void UIController::HandleBackKey(const Node& driver, std::function<void()> withNothingOpen) {
   Input::Instance().back.Connect(driver, [this, withNothingOpen = std::move(withNothingOpen)] {
     if (!canBack) return;

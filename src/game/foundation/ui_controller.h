@@ -30,6 +30,8 @@ class UIController : public Service<UIController> {
   UIType GetCurrentUi() const;
   // Bottom first.
   std::vector<UIType> Stack() const;
+  // The panel of each entry, as Stack() lists them; null for an entry that was pushed without one.
+  std::vector<const UIView*> Panels() const;
 
   // Hints, tutorials and banners hold the back key by switching this off.
   bool CanBack() const { return canBack; }

@@ -1,6 +1,7 @@
 #include "playtest/players/hands.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include "driver/commands.h"
@@ -24,13 +25,25 @@ Hands::Hands(const DriverOptions& options, const std::string& scriptPath) : scri
   if (!script) throw DriverError("cannot write " + scriptPath);
 }
 
+Hands::~Hands() { alarm(0); }
+
 std::string Hands::Answer(const std::string& command) {
   script << command << std::endl;
   alarm(kHangSeconds);
+  endPanels.Before(command, driver.Seconds());
   std::string answer = RunCommand(driver, command);
   if (!answer.starts_with(R"({"ok":true)")) throw DriverError(fmt::format("`{}` answered {}", command, answer));
-  if (Stage::Instance().IsQuitRequested()) driver.Restart();
-  if (const auto broken = BrokenInvariant()) throw Fault(Fault::Kind::Broken, *broken + "; " + Look().Describe());
+  if (Stage::Instance().IsQuitRequested()) {
+    driver.Restart();
+    endPanels.Forget();
+  }
+  std::vector<std::string> broken;
+  for (auto finding : {BrokenInvariant(), endPanels.After(driver.Seconds())}) {
+    if (finding) broken.push_back(*std::move(finding));
+  }
+  if (!broken.empty()) {
+    throw Fault(Fault::Kind::Broken, fmt::format("{}; {}", fmt::join(broken, "; "), Look().Describe()), broken);
+  }
   if (afterEach) afterEach(command);
   return answer;
 }

@@ -1,11 +1,13 @@
 // How a player works the game: only by commands of dravola-drive, each written to a script before it is carried out.
-// Whatever then goes wrong, a crash included, the script repeats it. The game's invariants are checked after each.
+// Whatever then goes wrong, a crash included, the script repeats it. The game's invariants are checked after each,
+// and so is that a way out of an end panel that was tapped has been taken.
 #pragma once
 
 #include <fstream>
 #include <functional>
 
 #include "driver/driver.h"
+#include "playtest/players/end_panel_watch.h"
 #include "playtest/players/screen.h"
 
 namespace dravola {
@@ -15,9 +17,12 @@ class Fault : public std::runtime_error {
  public:
   enum class Kind { Stuck, Broken };
 
-  Fault(Kind kind, const std::string& what) : std::runtime_error(what), kind(kind) {}
+  Fault(Kind kind, const std::string& what, std::vector<std::string> broken = {})
+      : std::runtime_error(what), kind(kind), broken(std::move(broken)) {}
 
   Kind kind;
+  // Each rule that was found broken, told without the screen.
+  std::vector<std::string> broken;
 };
 
 class Hands {
@@ -25,6 +30,10 @@ class Hands {
   enum class Ending { Won, Lost, None };
 
   Hands(const DriverOptions& options, const std::string& scriptPath);
+  // The alarm that a hanging command would have met is called off.
+  ~Hands();
+  Hands(const Hands&) = delete;
+  Hands& operator=(const Hands&) = delete;
 
   Screen Look() const { return Screen(driver); }
 
@@ -47,6 +56,7 @@ class Hands {
 
   std::ofstream script;
   Driver driver;
+  EndPanelWatch endPanels;
 };
 
 }  // namespace dravola
