@@ -54,11 +54,14 @@ TEST_F(TopPanelRuleTest, ThePanelDrawnOnTopMustBeOnTopOfTheBackStack) {
   Stage::Instance().Services().Add<Panel>("advert", UIType::none);
   EXPECT_EQ(BrokenInvariant(), std::nullopt);
 
-  // The scene's pop-up comes on top of the back-stack, and under the sheet that lies over the scenes.
+  // The scene's pop-up lies under the sheet that lies over the scenes, and under its entry on the back-stack; an
+  // entry that the back key would take first is caught.
   ShowPopup<Panel>("locked_restaurant", UIType::RestaurantUnlockPanel);
-  EXPECT_EQ(
-      BrokenInvariant(),
-      "the panel advert is drawn on top, but the back-stack has locked_restaurant (RestaurantUnlockPanel) on top");
+  EXPECT_EQ(BrokenInvariant(), std::nullopt);
+  UIController::Instance().PushUitoStack(UIType::EnergyPanel);
+  EXPECT_EQ(BrokenInvariant(),
+            "the panel advert is drawn on top, but the back-stack has EnergyPanel on top, with no panel");
+  UIController::Instance().PopUiOutStack();
 
   UIController::Instance().ClearStack();
   EXPECT_EQ(BrokenInvariant(), "the panel locked_restaurant is drawn on top, but the back-stack is empty");

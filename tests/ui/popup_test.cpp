@@ -87,6 +87,23 @@ TEST_F(PopupTest, BackKeyClosesFromTheTopAlsoInAFrozenGame) {
   EXPECT_EQ(scene.Find<Popup>(), nullptr);
 }
 
+// A sheet over the scenes, such as an advert or the store, is drawn over every scene's pop-up. One of the scene's that
+// opens by itself while the sheet shows lies under it on the back-stack too, so back first closes what is seen.
+TEST_F(PopupTest, OneThatOpensUnderASheetOverTheScenesComesAfterItForTheBackKey) {
+  ShowPopup<Question>("shop", UIType::ShopPanel, answers);
+  auto& advert = Stage::Instance().Services().Add<Question>("advert", UIType::none, answers);
+  ShowPopup<Question>("locked", UIType::RestaurantUnlockPanel, answers);
+  EXPECT_EQ(Stack(), (std::vector{UIType::ShopPanel, UIType::RestaurantUnlockPanel, UIType::none}));
+
+  game->Back();
+  game->Wait(0.5);
+  EXPECT_TRUE(advert.IsDestroyed());
+  EXPECT_EQ(Stack(), (std::vector{UIType::ShopPanel, UIType::RestaurantUnlockPanel}));
+  EXPECT_TRUE(game->CanTap("locked/close"));
+  game->Back();
+  EXPECT_EQ(Stack(), std::vector{UIType::ShopPanel});
+}
+
 TEST_F(PopupTest, LeavesTheStackByItsOwnEntryHoweverItGoes) {
   auto& shop = ShowPopup<Question>("shop", UIType::ShopPanel, answers);
   auto& energy = ShowPopup<Question>("energy", UIType::EnergyPanel, answers);

@@ -2,12 +2,35 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/input.h"
+#include "engine/scene/stage.h"
 
 namespace dravola {
+namespace {
+
+// What outlives scenes (an advert, the store's sheet) is drawn over every scene's panel.
+bool IsOverTheScenes(const Node& panel) {
+  const Node& services = Stage::Instance().Services();
+  for (const Node* above = &panel; above != nullptr; above = above->Parent()) {
+    if (above == &services) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void UIController::Register(UIType type, UIView& panel) {
   Unregister(panel);
-  uiStack.push_back({type, panel});
+  // A scene's panel that opens while such a sheet shows lies under it, so it comes after the sheet for the back key
+  // too: the key never closes a panel that the player cannot see.
+  auto at = uiStack.end();
+  if (!IsOverTheScenes(panel)) {
+    while (at != uiStack.begin()) {
+      const Entry& below = *std::prev(at);
+      if (below.IsStale() || !below.panel || !IsOverTheScenes(**below.panel)) break;
+      --at;
+    }
+  }
+  uiStack.insert(at, {type, panel});
 }
 
 void UIController::Unregister(const UIView& panel) {
