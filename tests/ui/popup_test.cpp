@@ -91,13 +91,13 @@ TEST_F(PopupTest, BackKeyClosesFromTheTopAlsoInAFrozenGame) {
 // opens by itself while the sheet shows lies under it on the back-stack too, so back first closes what is seen.
 TEST_F(PopupTest, OneThatOpensUnderASheetOverTheScenesComesAfterItForTheBackKey) {
   ShowPopup<Question>("shop", UIType::ShopPanel, answers);
-  auto& advert = Stage::Instance().Services().Add<Question>("advert", UIType::none, answers);
+  Stage::Instance().Services().Add<Question>("advert", UIType::none, answers);
   ShowPopup<Question>("locked", UIType::RestaurantUnlockPanel, answers);
   EXPECT_EQ(Stack(), (std::vector{UIType::ShopPanel, UIType::RestaurantUnlockPanel, UIType::none}));
 
   game->Back();
   game->Wait(0.5);
-  EXPECT_TRUE(advert.IsDestroyed());
+  EXPECT_EQ(FindOnStage<Popup>("advert"), nullptr);
   EXPECT_EQ(Stack(), (std::vector{UIType::ShopPanel, UIType::RestaurantUnlockPanel}));
   EXPECT_TRUE(game->CanTap("locked/close"));
   game->Back();
