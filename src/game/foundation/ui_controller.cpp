@@ -5,18 +5,13 @@
 #include "engine/scene/stage.h"
 
 namespace dravola {
-namespace {
-
-// What outlives scenes (an advert, the store's sheet) is drawn over every scene's panel.
-bool IsOverTheScenes(const Node& panel) {
+bool IsOverTheScenes(const Node& node) {
   const Node& services = Stage::Instance().Services();
-  for (const Node* above = &panel; above != nullptr; above = above->Parent()) {
+  for (const Node* above = &node; above != nullptr; above = above->Parent()) {
     if (above == &services) return true;
   }
   return false;
 }
-
-}  // namespace
 
 void UIController::Register(UIType type, UIView& panel) {
   Unregister(panel);

@@ -14,6 +14,9 @@ class UIView : public Node {
   virtual void OnHide() {}
 };
 
+// Whether it is one of what outlives scenes, such as an advert or the store's sheet, which are drawn over every scene.
+bool IsOverTheScenes(const Node& node);
+
 class UIController : public Service<UIController> {
  public:
   // A panel's own way on and off the stack. These work whatever CanBack says, list a panel once, and never touch

@@ -30,12 +30,4 @@ std::vector<const UIView*> OpenPanels() {
   return panels;
 }
 
-bool IsOverTheScenes(const Node& node) {
-  const Node& services = Stage::Instance().Services();
-  for (const Node* above = &node; above != nullptr; above = above->Parent()) {
-    if (above == &services) return true;
-  }
-  return false;
-}
-
 }  // namespace dravola

@@ -3,16 +3,11 @@
 
 #include <vector>
 
-namespace dravola {
+#include "game/foundation/ui_controller.h"
 
-class Node;
-class UIView;
+namespace dravola {
 
 // Every active panel but the pop-ups on their way out, bottom first: by depth, then by age, as the stage draws.
 std::vector<const UIView*> OpenPanels();
-
-// Whether it is one of the sheets that stand in for the outside world (an advert, the store), which lie over the
-// scenes and outlive them.
-bool IsOverTheScenes(const Node& node);
 
 }  // namespace dravola
