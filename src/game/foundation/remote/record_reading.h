@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/field.h"
+#include "engine/core/log.h"
 
 namespace dravola {
 
@@ -23,6 +24,17 @@ auto ReadList(const Field& json, Parse parse) {
   std::vector<decltype(parse(json))> list;
   for (const Field& entry : json.Items()) list.push_back(parse(entry));
   return list;
+}
+
+// The entries of a list; something that is not a list is read as none, as null is, and `leftOut` says so in the log
+// with the reason, so that only that part of the text is lost.
+inline std::vector<Field> ItemsOrNone(const Field& json, std::string_view leftOut) {
+  try {
+    return json.Items();
+  } catch (const DataError& error) {
+    log::Warning("{}: {}", leftOut, error.what());
+    return {};
+  }
 }
 
 // A number for each of the three stages or upgrade levels.

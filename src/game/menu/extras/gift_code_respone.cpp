@@ -37,16 +37,6 @@ int ReadBalance(const Field& json) {
   }
 }
 
-// Something that is not a list is read as no lines, as null is, and the rest of the gift is granted.
-std::vector<Field> ReadLines(const Field& json) {
-  try {
-    return json.Items();
-  } catch (const DataError& error) {
-    log::Warning("The gift leaves its items out: {}", error.what());
-    return {};
-  }
-}
-
 // Adds `amount` to the booster's one entry, so that a reply of many lines shows as few cards as it has boosters.
 void AddLine(std::vector<Items>& items, int id, int amount) {
   const auto found = std::ranges::find(items, id, &Items::itemId);
@@ -64,8 +54,9 @@ GiftCodeRespone GiftCodeRespone::Parse(std::string_view reply, std::span<const i
   Reward gift{ReadBalance(pack["GoldAmount"]), ReadBalance(pack["RubyAmount"]),
               ReadBalance(pack["UnlimitedEnergyTime"])};
 
-  const std::vector<Field> ids = ReadLines(pack["ItemId"]);
-  const std::vector<Field> amounts = ReadLines(pack["ItemAmount"]);
+  // Ids or amounts that are not a list are no lines, and the rest of the gift is granted.
+  const std::vector<Field> ids = ItemsOrNone(pack["ItemId"], "The gift leaves its items out");
+  const std::vector<Field> amounts = ItemsOrNone(pack["ItemAmount"], "The gift leaves its items out");
   std::ranges::for_each(amounts, RefuseNegative);
   const std::size_t lines = std::min(ids.size(), amounts.size());
   if (ids.size() != amounts.size()) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/field.h"
 #include "engine/core/log.h"
+#include "game/foundation/remote/record_reading.h"
 #include "game/online/analytics/level_label.h"
 #include "game/online/cloud/database_controller.h"
 #include "platform/files.h"
@@ -68,13 +69,7 @@ bool IsCreativePath(const std::string& path) {
 
 std::set<std::string> ReadWritten(const Field& field) {
   std::set<std::string> written;
-  std::vector<Field> entries;
-  try {
-    entries = field.Items();
-  } catch (const DataError& error) {
-    log::Warning("The kept creatives are left out: {}", error.what());
-  }
-  for (const Field& entry : entries) {
+  for (const Field& entry : ItemsOrNone(field, "The kept creatives are left out")) {
     try {
       const auto path = entry.As<std::string>();
       if (!IsCreativePath(path)) entry.Fail(fmt::format("{:?} is not where a creative is kept", path));
